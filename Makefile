@@ -1,0 +1,62 @@
+# Front door for building, running and testing Velumi. Every target first makes
+# sure the Debian packages it needs are installed (tools/bootstrap.sh).
+
+BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+BUILD_TYPE ?= RelWithDebInfo
+BENCH_FORMAT ?= console
+FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
+
+.PHONY: all bootstrap configure build run test test-sanitize bench assets fuzz install package clean
+
+all: build
+
+bootstrap:
+	@tools/bootstrap.sh
+
+configure: bootstrap
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/game/velumi
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: bootstrap
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELUMI_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for bench in $(BUILD_DIR)/bench/bench_*; do \
+	    [ -x "$$bench" ] || continue; \
+	    QT_QPA_PLATFORM=offscreen "$$bench" --benchmark_format=$(BENCH_FORMAT) || exit 1; \
+	done
+
+assets:
+	@tools/bootstrap.sh assets
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELUMI_BUILD_TOOLS=ON >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi_assetgen
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/velumi_assetgen assets
+
+fuzz:
+	@tools/bootstrap.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMI_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_split_delimited
+	$(FUZZ_DIR)/tests/store/fuzz_split_delimited -max_total_time=$(FUZZ_SECONDS)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

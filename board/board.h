@@ -1,0 +1,53 @@
+// The board and its rules: the tiles, which of them are covered, side by side
+// and free, the search for a playable pair, the lost position, and the deal.
+#pragma once
+
+#include <optional>
+
+#include "board/tile_array.h"
+#include "board/undo_stack.h"
+
+class TBoardEffects;
+class TRandomSource;
+
+class TBoard {
+public:
+    TBoard(TBoardEffects& effects, TRandomSource& random);
+
+    TTileArray Tiles;
+    TTileNumber SelectedTile = 0;
+    TUndoStack UndoStack;
+
+    int UndoCount() const { return UndoStack.Count(); }
+
+    // Builds tile 1..184 and puts tile k on entry k of the map.
+    void CreateTiles(int mapNumber);
+    // Copies entry k of the map into tile k, removed tiles too.
+    void LoadMapPositions(int mapNumber);
+    void RestoreAllTiles();
+
+    // Analysis. FindMove and IsFree read Uncovered and the neighbour links as
+    // they stand, so MarkCovered and LinkNeighbours must have run since the
+    // last change of positions or Present flags.
+    void MarkCovered();
+    void ClearNeighbours();
+    void LinkNeighbours();
+    // Present, uncovered, and open on the left or the right.
+    bool IsFree(TTileNumber number) const;
+    // The first playable pair in tile-number order, First < Second.
+    std::optional<TTilePair> FindMove() const;
+    // All present tiles form a single stack.
+    bool IsLostPosition() const;
+    // IsLostPosition, telling the player and stopping the game timer when true.
+    bool CheckLost();
+    int PresentCount() const;
+
+    void ClearSelection();
+    // Mixes the positions of the present tiles, always leaving a playable pair
+    // unless the position is lost. Clears the selection and the undo stack.
+    void DealTiles();
+
+private:
+    TBoardEffects& m_effects;
+    TRandomSource& m_random;
+};

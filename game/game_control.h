@@ -1,0 +1,66 @@
+// The running game: play, undo, shuffle, new game, win and loss, the hint and
+// the game clock. Plain C++; the main window owns it and delegates to it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "board/board.h"
+#include "game/game_settings.h"
+
+class TGameEffects;
+class TRandomSource;
+class TRegOptions;
+
+inline constexpr int WM_OPTIONSCHANGED = 0x0401;
+inline constexpr int OptionsMapChanged = 4; // the LParam that asks for a new game
+
+class TGameControl {
+public:
+    TGameControl(TGameEffects& effects, TRandomSource& random);
+
+    TBoard Board;
+    TGameSettings Settings;
+    std::int32_t ElapsedSeconds = 0;
+    std::int32_t HintCount = 0;
+
+    // Start-up: reads the settings (writing the defaults on a first start) and
+    // creates the tiles on the current map. Draws nothing.
+    void FormCreate(TRegOptions& store);
+    // First showing: the first deal, drawing and status. The clock waits for
+    // the first press.
+    void FormShow();
+    // The Options dialog reported its choices; returns the message result 1.
+    int OptionsChanged(const TGameSettings& choices, int lParam);
+
+    void UpdateStatus();
+    // Brings coverage and neighbours up to date, then repaints.
+    void DrawBoard();
+
+    // A press on the board image at pixel (x, y).
+    void BackgroundImageMouseDown(int x, int y);
+    // The topmost free tile whose hit area holds (x, y), or 0.
+    TTileNumber HitTest(int x, int y) const;
+
+    void UndoActionExecute();
+    void ShuffleActionExecute();
+    void NewGameActionExecute();
+    void StartNewGame();
+    void HintActionExecute();
+    void GameTimerTimer();
+    std::string NextElapsedText();
+
+    bool IsHinting() const { return m_hintDepth > 0; }
+
+    static std::string ClockText(std::int32_t seconds);
+    // How long each half of a hint blink lasts for a HintSpeed value.
+    static std::chrono::microseconds HintBlinkHalf(std::uint8_t hintSpeed);
+
+private:
+    void RemovePair(TTileNumber first, TTileNumber second);
+    void Win();
+
+    TGameEffects& m_effects;
+    int m_hintDepth = 0;
+};

@@ -1,0 +1,25 @@
+// Everything the game rules ask of the main window: the board's effects plus
+// the status bar, the board image, the commands and the winner dialog.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "board/board_effects.h"
+
+enum class TStatusPanel { TilesLeft = 0, Hints = 1, Time = 2 };
+
+class TGameEffects : public TBoardEffects {
+public:
+    virtual void EnableHintAndShuffle(bool enabled) = 0;
+    virtual void SetStatusText(TStatusPanel panel, const std::string& text) = 0;
+    // Paints the board as it stands (background, then every present tile).
+    virtual void RepaintBoard() = 0;
+    // Shows the winner dialog without blocking.
+    virtual void ShowWinner(const std::string& scoreText, std::int32_t hintCount,
+                            const std::string& mapName) = 0;
+    // Waits this long while still handling pending events, so that any
+    // handler can run nested inside a hint blink. Must not spin.
+    virtual void WaitProcessingEvents(std::chrono::microseconds duration) = 0;
+};

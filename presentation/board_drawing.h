@@ -1,0 +1,22 @@
+// Painting the board image: the chosen pattern over the whole image, then
+// every present tile, layer by layer, as an opaque copy of its atlas cell.
+#pragma once
+
+class QImage;
+class TImageForm;
+class TTileArray;
+class TTileClass;
+
+// Repeats pattern backgroundIndex (0..5; anything else paints pattern 0) from
+// the image's top-left corner, wiping out everything drawn before.
+void PaintBackground(QImage& target, const TImageForm& images, int backgroundIndex);
+
+// Copies the tile's cell (highlighted when Selected or Hinted) of atlas
+// style 0 or 1 to (left, top); any other style copies nothing.
+void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& target,
+              const TImageForm& images);
+
+// PaintBackground, then layers 0..6, tile numbers 184 down to 1 in each.
+// Reads the tiles only: the caller brings the board analysis up to date first.
+void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backgroundIndex,
+               const TImageForm& images);

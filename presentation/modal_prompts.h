@@ -1,0 +1,22 @@
+// The modal boxes and the save dialog every window uses. Tests install a
+// recording double, so nothing ever blocks under test.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+class TModalPrompts {
+public:
+    virtual ~TModalPrompts() = default;
+    virtual void Information(QWidget* parent, const QString& text) = 0;
+    virtual void Error(QWidget* parent, const QString& text) = 0;
+    // The chosen file name, or a null QString when the player cancels.
+    virtual QString SaveFileName(QWidget* parent, const QString& nameFilters,
+                                 const QString& defaultSuffix) = 0;
+};
+
+// The prompts in use: Qt's own boxes unless a test installed others.
+TModalPrompts& ModalPrompts();
+// Installs prompts (nullptr restores Qt's own); the caller keeps ownership.
+void SetModalPrompts(TModalPrompts* prompts);
