@@ -1,0 +1,270 @@
+// The main window: start-up, the game's effects carried out with Qt, the
+// commands, and the pause when another of the program's windows is used.
+#include "game/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+
+#include "dialogs/name_form.h"
+#include "dialogs/options_form.h"
+#include "dialogs/scores_form.h"
+#include "game/board_view.h"
+#include "presentation/about_form.h"
+#include "presentation/board_drawing.h"
+#include "presentation/help_form.h"
+#include "presentation/image_store.h"
+#include "presentation/modal_prompts.h"
+#include "store/reg_options.h"
+
+namespace {
+
+constexpr int GameTimerInterval = 1000; // ms
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TMainForm::TMainForm(const TImageForm& images, QWidget* parent)
+    : QMainWindow(parent), m_images(images), m_game(*this, m_random)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Velumi"));
+    setWindowIcon(images.MainIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    m_gameTimer.setObjectName(QStringLiteral("GameTimer"));
+    m_gameTimer.setInterval(GameTimerInterval);
+    connect(&m_gameTimer, &QTimer::timeout, this, [this] { m_game.GameTimerTimer(); });
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBars();
+    CreateStatusBar();
+    CreateCentralArea();
+    setFixedSize(centralWidget()->width(),
+                 menuBar()->sizeHint().height() + centralWidget()->height());
+
+    {
+        TRegOptions store;
+        m_game.FormCreate(store);
+    }
+    CreateWindows();
+    m_focusConnection =
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::FocusWindowChanged);
+}
+
+TMainForm::~TMainForm()
+{
+    // Destroying the other windows moves the focus; nothing may reach the
+    // half-destroyed game then.
+    disconnect(m_focusConnection);
+}
+
+void TMainForm::CreateWindows()
+{
+    m_aboutForm = new TAboutForm(m_images, this);
+    m_helpForm = new THelpForm(m_images, this);
+    m_optionsForm = new TOptionsForm(m_images, this);
+    m_nameForm = new TNameForm(m_images, this);
+    m_scoresForm = new TScoresForm(m_images, this);
+    connect(m_optionsForm, &TOptionsForm::OptionsChanged, this, &TMainForm::OptionsChanged,
+            Qt::DirectConnection);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        CenterOnScreen();
+        FormShow();
+    }
+}
+
+void TMainForm::CenterOnScreen()
+{
+    const QScreen* current = screen();
+    if (current != nullptr) {
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                 current->availableGeometry())
+                 .topLeft());
+    }
+}
+
+void TMainForm::FormShow()
+{
+    m_game.FormShow();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    // The hint's waits run nested in its action; the close follows once it ends.
+    if (m_game.IsHinting()) {
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::FocusWindowChanged(QWindow* window)
+{
+    if (window == nullptr) {
+        return;
+    }
+    const QWidget* const others[] = {m_aboutForm, m_helpForm, m_optionsForm, m_nameForm,
+                                     m_scoresForm};
+    for (const QWidget* other : others) {
+        if (other != nullptr && other->windowHandle() == window) {
+            FormDeactivate();
+            return;
+        }
+    }
+}
+
+void TMainForm::FormDeactivate()
+{
+    EnableGameTimer(false);
+}
+
+void TMainForm::ShowWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TMainForm::ShowInformation(const std::string& text)
+{
+    ModalPrompts().Information(this, FromUtf8(text));
+}
+
+void TMainForm::EnableGameTimer(bool enabled)
+{
+    if (!enabled) {
+        m_gameTimer.stop();
+    } else if (!m_gameTimer.isActive()) {
+        m_gameTimer.start();
+    }
+}
+
+void TMainForm::EnableUndo(bool enabled)
+{
+    Action(TMainAction::Undo)->setEnabled(enabled);
+}
+
+void TMainForm::EnableHintAndShuffle(bool enabled)
+{
+    Action(TMainAction::Hint)->setEnabled(enabled);
+    Action(TMainAction::Shuffle)->setEnabled(enabled);
+}
+
+void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
+{
+    StatusPanel(static_cast<int>(panel))->setText(FromUtf8(text));
+}
+
+void TMainForm::RepaintBoard()
+{
+    const TGameSettings& settings = m_game.Settings;
+    DrawBoard(m_boardView->Image(), m_game.Board.Tiles, settings.FaceStyle,
+              settings.BackgroundIndex, m_images);
+    m_boardView->update();
+}
+
+void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,
+                           const std::string& mapName)
+{
+    m_nameForm->ScoreText = FromUtf8(scoreText);
+    m_nameForm->HintCount = hintCount;
+    m_nameForm->MapName = FromUtf8(mapName);
+    ShowWindow(m_nameForm);
+}
+
+void TMainForm::WaitProcessingEvents(std::chrono::microseconds duration)
+{
+    // A nested loop sleeps between events instead of spinning; a nested
+    // hint's loop runs to its end before this one can return.
+    const auto wait =
+        std::chrono::duration_cast<std::chrono::milliseconds>(duration) / m_waitDivisor;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(wait);
+    loop.exec();
+}
+
+void TMainForm::OptionsChanged(int wParam, int lParam)
+{
+    Q_UNUSED(wParam);
+    const TGameSettings choices = TGameControl::SettingsFromChoices(
+        m_optionsForm->FaceChoice(), m_optionsForm->BackgroundChoice(), m_optionsForm->MapChoice(),
+        m_optionsForm->HintChoice());
+    m_game.OptionsChanged(choices, lParam);
+    if (lParam == OptionsMapChanged) {
+        // Hidden, not closed: closing would count as the dialog's Cancel.
+        m_optionsForm->hide();
+    }
+}
+
+void TMainForm::NewGameActionExecute()
+{
+    m_game.NewGameActionExecute();
+}
+
+void TMainForm::HintActionExecute()
+{
+    m_game.HintActionExecute();
+    if (m_closeRequested && !m_game.IsHinting()) {
+        m_closeRequested = false;
+        close();
+    }
+}
+
+void TMainForm::ShuffleActionExecute()
+{
+    m_game.ShuffleActionExecute();
+}
+
+void TMainForm::ExitActionExecute()
+{
+    close();
+}
+
+void TMainForm::UndoActionExecute()
+{
+    m_game.UndoActionExecute();
+}
+
+void TMainForm::PropertiesActionExecute()
+{
+    ShowWindow(m_optionsForm);
+}
+
+void TMainForm::AboutActionExecute()
+{
+    ShowWindow(m_aboutForm);
+}
+
+void TMainForm::HelpActionExecute()
+{
+    ShowWindow(m_helpForm);
+}
+
+void TMainForm::ScoresActionExecute()
+{
+    ShowWindow(m_scoresForm);
+}

@@ -1,0 +1,121 @@
+// The main window: menu, tool bars, board image and status bar around the
+// running game. It wires Qt's events to TGameControl and carries out the
+// game's effects; every rule lives in the game.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QTimer>
+
+#include "board/random_source.h"
+#include "game/game_control.h"
+#include "game/game_effects.h"
+
+class QAction;
+class QLabel;
+class QStatusBar;
+class QWindow;
+class TAboutForm;
+class TBoardView;
+class THelpForm;
+class TImageForm;
+class TNameForm;
+class TOptionsForm;
+class TScoresForm;
+
+// The nine commands, in the order of the action list.
+enum class TMainAction { NewGame, Hint, Shuffle, Exit, Undo, Properties, About, Help, Scores };
+inline constexpr int MainActionCount = 9;
+inline constexpr int StatusPanelCount = 4;
+
+class TMainForm : public QMainWindow, public TGameEffects {
+    Q_OBJECT
+public:
+    // Reads the settings and creates the tiles (store errors pass through as
+    // TStoreError), then creates the About, Help, Options, winner and Scores
+    // windows in that order. Draws nothing until first shown.
+    explicit TMainForm(const TImageForm& images, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TGameControl& Game() { return m_game; }
+    QAction* Action(TMainAction action) const { return m_actions[static_cast<int>(action)]; }
+    QLabel* StatusPanel(int index) const { return m_panels.at(index); }
+    TBoardView* BoardView() const { return m_boardView; }
+    bool IsGameTimerActive() const { return m_gameTimer.isActive(); }
+    TAboutForm* AboutForm() const { return m_aboutForm; }
+    THelpForm* HelpForm() const { return m_helpForm; }
+    TOptionsForm* OptionsForm() const { return m_optionsForm; }
+    TNameForm* NameForm() const { return m_nameForm; }
+    TScoresForm* ScoresForm() const { return m_scoresForm; }
+
+    // Divides every hint wait by this (at least 1), so tests need not sit
+    // through whole blinks. The game itself never changes it.
+    void SetWaitDivisor(int divisor) { m_waitDivisor = divisor < 1 ? 1 : divisor; }
+
+    // TGameEffects
+    void ShowInformation(const std::string& text) override;
+    void EnableGameTimer(bool enabled) override;
+    void EnableUndo(bool enabled) override;
+    void EnableHintAndShuffle(bool enabled) override;
+    void SetStatusText(TStatusPanel panel, const std::string& text) override;
+    void RepaintBoard() override;
+    void ShowWinner(const std::string& scoreText, std::int32_t hintCount,
+                    const std::string& mapName) override;
+    void WaitProcessingEvents(std::chrono::microseconds duration) override;
+
+public slots:
+    // WM_OPTIONSCHANGED from the Options dialog, delivered synchronously.
+    void OptionsChanged(int wParam, int lParam);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateStatusBar();
+    void CreateCentralArea();
+    void CreateWindows();
+
+    void FormShow();
+    void FormDeactivate();
+    void FocusWindowChanged(QWindow* window);
+    void CenterOnScreen();
+    void ShowWindow(QWidget* window);
+
+    void NewGameActionExecute();
+    void HintActionExecute();
+    void ShuffleActionExecute();
+    void ExitActionExecute();
+    void UndoActionExecute();
+    void PropertiesActionExecute();
+    void AboutActionExecute();
+    void HelpActionExecute();
+    void ScoresActionExecute();
+
+    const TImageForm& m_images;
+    TClockSeededRandom m_random;
+    TGameControl m_game;
+    QTimer m_gameTimer;
+    std::array<QAction*, MainActionCount> m_actions{};
+    std::array<QLabel*, StatusPanelCount> m_panels{};
+    QWidget* m_coolBar = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    TBoardView* m_boardView = nullptr;
+    TAboutForm* m_aboutForm = nullptr;
+    THelpForm* m_helpForm = nullptr;
+    TOptionsForm* m_optionsForm = nullptr;
+    TNameForm* m_nameForm = nullptr;
+    TScoresForm* m_scoresForm = nullptr;
+    QMetaObject::Connection m_focusConnection;
+    int m_waitDivisor = 1;
+    bool m_shown = false;
+    bool m_closeRequested = false;
+};
