@@ -1,0 +1,115 @@
+// Costs of the main window: start-up up to the first painted board, one
+// press on the board up to the repainted view, and the processor time a
+// hint takes while it blinks.
+#include <memory>
+#include <optional>
+
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "board/placement.h"
+#include "game/board_view.h"
+#include "game/main_window.h"
+#include "game/velumi_application.h"
+#include "presentation/image_store.h"
+#include "presentation/modal_prompts.h"
+
+namespace {
+
+class TSilentPrompts : public TModalPrompts {
+public:
+    void Information(QWidget*, const QString&) override {}
+    void Error(QWidget*, const QString&) override {}
+    QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+const TImageForm* Images = nullptr;
+
+std::optional<QPoint> PointHitting(const TGameControl& game, TTileNumber number)
+{
+    const TTileClass& tile = game.Board.Tiles[number];
+    for (int dy = 0; dy < TileHeight; ++dy) {
+        for (int dx = 0; dx < TileWidth; ++dx) {
+            const QPoint point(TileLeft(tile) + dx, TileTop(tile) + dy);
+            if (game.HitTest(point.x(), point.y()) == number) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Press(TBoardView& view, QPoint point)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, point, view.mapToGlobal(point), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &press);
+}
+
+void BM_StartUpToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::unique_ptr<TImageForm> images = TImageForm::Load();
+        TMainForm form(*images);
+        form.show();
+        form.BoardView()->repaint();
+        benchmark::DoNotOptimize(form.BoardView()->Image().constBits());
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Selects and deselects a free tile: each press runs the hit test, the board
+// analysis, the full redraw of the image and the repaint of the view.
+void BM_PressToRepaint(benchmark::State& state)
+{
+    TMainForm form(*Images);
+    form.show();
+    const std::optional<TTilePair> pair = form.Game().Board.FindMove();
+    const std::optional<QPoint> point =
+        pair ? PointHitting(form.Game(), pair->First) : std::nullopt;
+    if (!point) {
+        state.SkipWithError("no free tile to press");
+        return;
+    }
+    for (auto _ : state) {
+        Press(*form.BoardView(), *point);
+        form.BoardView()->repaint();
+    }
+}
+BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
+
+// One whole hint on the short setting (5 blinks of 2 x 0.4 s). Compare CPU
+// with real time: the waits sleep in the event loop instead of spinning.
+void BM_HintProcessorTime(benchmark::State& state)
+{
+    TMainForm form(*Images);
+    form.show();
+    form.Game().Settings.HintSpeed = 0;
+    for (auto _ : state) {
+        form.Game().HintActionExecute();
+    }
+}
+BENCHMARK(BM_HintProcessorTime)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    TVelumiApplication app(argc, argv);
+    TSilentPrompts prompts;
+    SetModalPrompts(&prompts);
+    const std::unique_ptr<TImageForm> images = TImageForm::Load();
+    Images = images.get();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetModalPrompts(nullptr);
+    return 0;
+}

@@ -1,0 +1,360 @@
+// The main window's shape and life: geometry, actions, menus, tool bars,
+// status panels at start, the clock, the pause, closing and Options changes.
+#include <memory>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "board/map_table.h"
+#include "board/placement.h"
+#include "dialogs/options_form.h"
+#include "game/board_view.h"
+#include "game/main_window.h"
+#include "game/velumi_application.h"
+#include "main_window_fixture.h"
+#include "presentation/board_drawing.h"
+
+class TMainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void clientAreaIsFixed656x542BelowTheMenu();
+    void statusTextsAtStart();
+    void actions_data();
+    void actions();
+    void menus_data();
+    void menus();
+    void toolBars_data();
+    void toolBars();
+    void statusPanelsHaveFixedWidths();
+    void firstShowPaintsTheDealtBoard();
+    void clockTicksIntoTheTimePanel();
+    void enablingARunningClockKeepsItsInterval();
+    void programWindowPausesTheClock_data();
+    void programWindowPausesTheClock();
+    void messageBoxLeavesTheClockRunning();
+    void exitClosesWithoutAQuestion();
+    void optionsWithTheSameMapKeepTheGame();
+    void optionsWithAnotherMapDealANewGame();
+
+private:
+    void ShowAndStartClock();
+
+    std::unique_ptr<TWidgetTestEnvironment> m_environment;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void TMainWindowTest::initTestCase()
+{
+    m_environment = std::make_unique<TWidgetTestEnvironment>();
+}
+
+void TMainWindowTest::init()
+{
+    m_environment->Prompts.Informations.clear();
+    m_form = std::make_unique<TMainForm>(m_environment->Images());
+}
+
+void TMainWindowTest::cleanup()
+{
+    m_form.reset();
+}
+
+void TMainWindowTest::ShowAndStartClock()
+{
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    PressBoard(*m_form, QPoint(1, 1));
+    QVERIFY(m_form->IsGameTimerActive());
+}
+
+void TMainWindowTest::clientAreaIsFixed656x542BelowTheMenu()
+{
+    m_form->show();
+    const QWidget* client = m_form->centralWidget();
+    const int menuHeight = m_form->menuBar()->height();
+    QCOMPARE(client->geometry(), QRect(0, menuHeight, 656, 542));
+    QCOMPARE(m_form->size(), QSize(656, 542 + menuHeight));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_form->BoardView()->geometry(), QRect(0, 29, 656, 494));
+    const auto* statusBar = m_form->findChild<QStatusBar*>(QStringLiteral("MainStatusBar"));
+    QVERIFY(statusBar != nullptr);
+    QCOMPARE(statusBar->geometry(), QRect(0, 523, 656, 19));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Velumi"));
+}
+
+void TMainWindowTest::statusTextsAtStart()
+{
+    QCOMPARE(m_form->StatusPanel(0)->text(), QString());
+    m_form->show();
+    QCOMPARE(m_form->StatusPanel(0)->text(), QStringLiteral("Tiles left:  184/184"));
+    QCOMPARE(m_form->StatusPanel(1)->text(), QStringLiteral("Hints:  0"));
+    QCOMPARE(m_form->StatusPanel(2)->text(), QString());
+    QCOMPARE(m_form->StatusPanel(3)->text(), QString());
+    QVERIFY(!m_form->IsGameTimerActive());
+    // A first start writes the default settings and uses them.
+    QCOMPARE(m_form->Game().Settings.FaceStyle, 1);
+    QCOMPARE(m_form->Game().Settings.MapNumber, 1);
+    QCOMPARE(m_form->Game().Settings.BackgroundIndex, 1);
+    QCOMPARE(m_form->Game().Settings.HintSpeed, 1);
+}
+
+void TMainWindowTest::actions_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("enabled");
+    const auto row = [](TMainAction action, const char* name, const char* caption, const char* hint,
+                        bool enabled) {
+        QTest::newRow(name) << static_cast<int>(action) << QString::fromUtf8(name)
+                            << QString::fromUtf8(caption) << QString::fromUtf8(hint) << enabled;
+    };
+    row(TMainAction::NewGame, "NewGameAction", "New Game", "New Game", true);
+    row(TMainAction::Hint, "HintAction", "Hint", "Hint", true);
+    row(TMainAction::Shuffle, "ShuffleAction", "Shuffle", "Shuffle", true);
+    row(TMainAction::Exit, "ExitAction", "Exit", "Exit", true);
+    row(TMainAction::Undo, "UndoAction", "Undo", "Undo", false);
+    row(TMainAction::Properties, "PropertiesAction", "Options", "Options", true);
+    row(TMainAction::About, "AboutAction", "About", "About Velumi", true);
+    row(TMainAction::Help, "HelpAction", "Help", "Help", true);
+    row(TMainAction::Scores, "ScoresAction", "View Scores", "Scores", true);
+}
+
+void TMainWindowTest::actions()
+{
+    QFETCH(int, action);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(bool, enabled);
+    m_form->show();
+    const QAction* found = m_form->Action(static_cast<TMainAction>(action));
+    QCOMPARE(found->objectName(), name);
+    QCOMPARE(found->text(), caption);
+    QCOMPARE(found->toolTip(), hint);
+    QCOMPARE(found->statusTip(), hint);
+    QCOMPARE(found->isEnabled(), enabled);
+    QVERIFY(!found->icon().isNull());
+}
+
+void TMainWindowTest::menus_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("Game") << 0 << "Game" << QStringList{"NewGameAction", "ScoresAction",  "-",
+                                                        "HintAction",    "ShuffleAction", "-",
+                                                        "ExitAction"};
+    QTest::newRow("Edit") << 1 << "Edit" << QStringList{"UndoAction", "-", "PropertiesAction"};
+    QTest::newRow("Help") << 2 << "Help" << QStringList{"HelpAction", "-", "AboutAction"};
+}
+
+void TMainWindowTest::menus()
+{
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    const QList<QAction*> menus = m_form->menuBar()->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[index]->text(), title);
+    QStringList found;
+    for (const QAction* item : menus[index]->menu()->actions()) {
+        found << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
+    }
+    QCOMPARE(found, items);
+}
+
+void TMainWindowTest::toolBars_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("Main") << "MainToolBar"
+                          << QStringList{"NewGameAction", "ScoresAction", "PropertiesAction"};
+    QTest::newRow("Game") << "GameToolBar"
+                          << QStringList{"HintAction", "ShuffleAction", "UndoAction"};
+    QTest::newRow("Help") << "HelpToolBar" << QStringList{"HelpAction", "AboutAction"};
+}
+
+void TMainWindowTest::toolBars()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, buttons);
+    m_form->show();
+    const auto* toolBar = m_form->findChild<QToolBar*>(name);
+    QVERIFY(toolBar != nullptr);
+    QCOMPARE(toolBar->height(), 29);
+    QCOMPARE(toolBar->y(), 0);
+    QStringList found;
+    int previousRight = -1;
+    for (QAction* item : toolBar->actions()) {
+        if (QWidget* widget = toolBar->widgetForAction(item);
+            qobject_cast<QToolButton*>(widget) != nullptr) {
+            found << item->objectName();
+            if (previousRight >= 0) {
+                QCOMPARE(widget->x() - previousRight, 20);
+            }
+            previousRight = widget->geometry().right() + 1;
+        }
+    }
+    QCOMPARE(found, buttons);
+}
+
+void TMainWindowTest::statusPanelsHaveFixedWidths()
+{
+    m_form->show();
+    const int widths[] = {150, 150, 150, 50};
+    for (int index = 0; index < StatusPanelCount; ++index) {
+        QCOMPARE(m_form->StatusPanel(index)->width(), widths[index]);
+    }
+    QCOMPARE(m_form->StatusPanel(0)->alignment(), Qt::AlignCenter);
+    QCOMPARE(m_form->StatusPanel(2)->alignment(), Qt::AlignCenter);
+}
+
+void TMainWindowTest::firstShowPaintsTheDealtBoard()
+{
+    m_form->show();
+    const TGameControl& game = m_form->Game();
+    QImage background(BoardImageWidth, BoardImageHeight, QImage::Format_RGB32);
+    PaintBackground(background, m_environment->Images(), game.Settings.BackgroundIndex);
+    const QImage& board = m_form->BoardView()->Image();
+    QVERIFY(board != background);
+    // A free tile's face shows where its picture lies.
+    const std::optional<TTilePair> pair = game.Board.FindMove();
+    QVERIFY(pair.has_value());
+    const QPoint inside = TilePoint(game, pair->First, 20, 25);
+    QVERIFY(board.pixel(inside) != background.pixel(inside) ||
+            board.pixel(inside + QPoint(0, 20)) != background.pixel(inside + QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QImage grabbed =
+        m_form->BoardView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed.size(), board.size());
+    QCOMPARE(grabbed.pixel(inside), board.pixel(inside));
+}
+
+void TMainWindowTest::clockTicksIntoTheTimePanel()
+{
+    ShowAndStartClock();
+    auto* timer = m_form->findChild<QTimer*>(QStringLiteral("GameTimer"));
+    QVERIFY(timer != nullptr);
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(m_form->StatusPanel(2)->text(), QStringLiteral("Time:  0:00:01"));
+    m_form->Game().ElapsedSeconds = 3599;
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(m_form->StatusPanel(2)->text(), QStringLiteral("Time:  1:00:00"));
+}
+
+void TMainWindowTest::enablingARunningClockKeepsItsInterval()
+{
+    ShowAndStartClock();
+    const auto* timer = m_form->findChild<QTimer*>(QStringLiteral("GameTimer"));
+    QTest::qWait(200);
+    const int before = timer->remainingTime();
+    m_form->EnableGameTimer(true);
+    PressBoard(*m_form, QPoint(1, 1));
+    QVERIFY(timer->remainingTime() <= before);
+    QVERIFY(before < 900);
+}
+
+void TMainWindowTest::programWindowPausesTheClock_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("About") << static_cast<int>(TMainAction::About);
+    QTest::newRow("Help") << static_cast<int>(TMainAction::Help);
+    QTest::newRow("Options") << static_cast<int>(TMainAction::Properties);
+    QTest::newRow("Scores") << static_cast<int>(TMainAction::Scores);
+}
+
+void TMainWindowTest::programWindowPausesTheClock()
+{
+    QFETCH(int, action);
+    ShowAndStartClock();
+    m_form->Action(static_cast<TMainAction>(action))->trigger();
+    QTRY_VERIFY(!m_form->IsGameTimerActive());
+    QVERIFY(QApplication::activeWindow() != m_form.get());
+    // It stays paused back in the main window until the next press.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(!m_form->IsGameTimerActive());
+    PressBoard(*m_form, QPoint(1, 1));
+    QVERIFY(m_form->IsGameTimerActive());
+}
+
+void TMainWindowTest::messageBoxLeavesTheClockRunning()
+{
+    ShowAndStartClock();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Velumi"), QStringLiteral("text"),
+                    QMessageBox::Ok, m_form.get());
+    box.open();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(m_form->IsGameTimerActive());
+}
+
+void TMainWindowTest::exitClosesWithoutAQuestion()
+{
+    m_form->show();
+    m_form->Action(TMainAction::Exit)->trigger();
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(m_environment->Prompts.Informations.isEmpty());
+}
+
+void TMainWindowTest::optionsWithTheSameMapKeepTheGame()
+{
+    ShowAndStartClock();
+    TGameControl& game = m_form->Game();
+    const std::optional<TTilePair> pair = game.Board.FindMove();
+    QVERIFY(pair.has_value());
+    PressTile(*m_form, pair->First);
+    PressTile(*m_form, pair->Second);
+    QCOMPARE(game.Board.UndoCount(), 1);
+    TOptionsForm* options = m_form->OptionsForm();
+    m_form->Action(TMainAction::Properties)->trigger();
+    emit options->OptionsChanged(3, 3);
+    QCOMPARE(game.Settings.FaceStyle, options->FaceChoice());
+    QCOMPARE(game.Settings.BackgroundIndex, options->BackgroundChoice());
+    QCOMPARE(game.Settings.HintSpeed, options->HintChoice());
+    QCOMPARE(game.Board.UndoCount(), 1);
+    QCOMPARE(game.Board.PresentCount(), TileCount - 2);
+    QVERIFY(options->isVisible());
+}
+
+void TMainWindowTest::optionsWithAnotherMapDealANewGame()
+{
+    ShowAndStartClock();
+    TGameControl& game = m_form->Game();
+    game.ElapsedSeconds = 50;
+    TOptionsForm* options = m_form->OptionsForm();
+    m_form->Action(TMainAction::Properties)->trigger();
+    QTRY_VERIFY(!m_form->IsGameTimerActive());
+    emit options->OptionsChanged(3, OptionsMapChanged);
+    QCOMPARE(game.Settings.MapNumber, options->MapChoice() + 1);
+    QCOMPARE(game.ElapsedSeconds, 0);
+    QCOMPARE(game.Board.PresentCount(), TileCount);
+    QVERIFY(m_form->IsGameTimerActive());
+    QVERIFY(!options->isVisible());
+}
+
+int main(int argc, char* argv[])
+{
+    TVelumiApplication app(argc, argv);
+    TMainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_main_window.moc"

@@ -1,0 +1,171 @@
+// Looks at the running game from outside, as an X client: waits for the
+// "Velumi" window, checks its size and that the board is painted, and asks
+// it to close the way a window manager would.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr int ClientWidth = 656;
+constexpr int ClientHeightBelowMenu = 542;
+constexpr int BoardHeight = 494;
+constexpr int StatusBarHeight = 19;
+constexpr int PatternSize = 32;
+constexpr auto Timeout = std::chrono::seconds(30);
+constexpr auto PollInterval = std::chrono::milliseconds(5);
+
+struct TDisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using TDisplay = std::unique_ptr<Display, TDisplayCloser>;
+
+struct TImageDestroyer {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+using TImage = std::unique_ptr<XImage, TImageDestroyer>;
+
+std::string WindowName(Display* display, Window window)
+{
+    XTextProperty property{};
+    if (XGetWMName(display, window, &property) == 0 || property.value == nullptr) {
+        return {};
+    }
+    std::string name(reinterpret_cast<const char*>(property.value), property.nitems);
+    XFree(property.value);
+    return name;
+}
+
+std::optional<Window> FindGameWindow(Display* display)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+        return std::nullopt;
+    }
+    std::optional<Window> found;
+    for (unsigned int index = 0; index < count && !found; ++index) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[index], &attributes) != 0 &&
+            attributes.map_state == IsViewable &&
+            WindowName(display, children[index]) == "Velumi") {
+            found = children[index];
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+// Pixels of the board area that differ from the background pattern, taken
+// as the commonest colour of each position within the 32 x 32 repeat.
+double PaintedShare(Display* display, Window window, int height)
+{
+    const int top = height - StatusBarHeight - BoardHeight;
+    const TImage image(
+        XGetImage(display, window, 0, top, ClientWidth, BoardHeight, AllPlanes, ZPixmap));
+    if (!image) {
+        return 0.0;
+    }
+    std::map<unsigned long, int> counts[PatternSize][PatternSize];
+    for (int y = 0; y < BoardHeight; ++y) {
+        for (int x = 0; x < ClientWidth; ++x) {
+            ++counts[y % PatternSize][x % PatternSize][XGetPixel(image.get(), x, y)];
+        }
+    }
+    long differing = 0;
+    for (const auto& row : counts) {
+        for (const auto& cell : row) {
+            int total = 0;
+            int commonest = 0;
+            for (const auto& [colour, count] : cell) {
+                total += count;
+                commonest = count > commonest ? count : commonest;
+            }
+            differing += total - commonest;
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(ClientWidth) * BoardHeight);
+}
+
+void AskToClose(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+int Fail(const char* message)
+{
+    std::fprintf(stderr, "x11 probe: %s\n", message);
+    return 1;
+}
+
+} // namespace
+
+// Modes: "check" (size and painting, then close), "wait" (until painted),
+// "close" (ask the window to close).
+int main(int argc, char* argv[])
+{
+    const std::string mode = argc > 1 ? argv[1] : "check";
+    const TDisplay display(XOpenDisplay(nullptr));
+    if (!display) {
+        return Fail("cannot open the display");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + Timeout;
+    std::optional<Window> window;
+    double painted = 0.0;
+    XWindowAttributes attributes{};
+    while (std::chrono::steady_clock::now() < deadline) {
+        window = FindGameWindow(display.get());
+        if (window && XGetWindowAttributes(display.get(), *window, &attributes) != 0 &&
+            (mode == "close" || attributes.height > StatusBarHeight + BoardHeight)) {
+            painted =
+                mode == "close" ? 1.0 : PaintedShare(display.get(), *window, attributes.height);
+            if (painted > 0.1) {
+                break;
+            }
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+    if (!window) {
+        return Fail("no window named Velumi appeared");
+    }
+    if (painted <= 0.1) {
+        return Fail("the board was never painted");
+    }
+    if (mode == "check") {
+        std::printf("window %dx%d, %.0f%% of the board differs from the pattern\n",
+                    attributes.width, attributes.height, painted * 100.0);
+        if (attributes.width != ClientWidth) {
+            return Fail("the window is not 656 pixels wide");
+        }
+        // The menu bar's height is the style's; the rest of the client is fixed.
+        if (attributes.height <= ClientHeightBelowMenu ||
+            attributes.height > ClientHeightBelowMenu + 60) {
+            return Fail("the window is not 542 pixels plus a menu bar high");
+        }
+    }
+    if (mode == "check" || mode == "close") {
+        AskToClose(display.get(), *window);
+    }
+    return 0;
+}
