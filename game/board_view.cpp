@@ -24,10 +24,3 @@ void TBoardView::mousePressEvent(QMouseEvent* event)
     const QPoint position = event->position().toPoint();
     emit Pressed(position.x(), position.y());
 }
-
-void TBoardView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second click of a double click has already arrived as a press;
-    // counting it again would select, deselect and select.
-    event->accept();
-}

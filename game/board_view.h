@@ -15,13 +15,14 @@ public:
     const QImage& Image() const { return m_image; }
 
 signals:
-    // Any mouse button, as the board reacts to every press.
+    // Any mouse button, as the board reacts to every press. The second click
+    // of a double click comes as a double-click event, which QWidget passes
+    // on as a press, so a double click is two presses.
     void Pressed(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QImage m_image;

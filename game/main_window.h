@@ -47,6 +47,7 @@ public:
     QLabel* StatusPanel(int index) const { return m_panels.at(index); }
     TBoardView* BoardView() const { return m_boardView; }
     bool IsGameTimerActive() const { return m_gameTimer.isActive(); }
+    const QTimer& GameTimer() const { return m_gameTimer; }
     TAboutForm* AboutForm() const { return m_aboutForm; }
     THelpForm* HelpForm() const { return m_helpForm; }
     TOptionsForm* OptionsForm() const { return m_optionsForm; }

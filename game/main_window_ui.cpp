@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -141,6 +142,8 @@ void TMainForm::CreateToolBars()
         toolBar->setFloatable(false);
         toolBar->setIconSize(QSize(16, 16));
         toolBar->setFixedSize(row.Width, CoolBarHeight);
+        // The spacers alone separate the buttons.
+        toolBar->layout()->setSpacing(0);
         bool first = true;
         for (const TMainAction button : row.Buttons) {
             if (!first) {

@@ -249,26 +249,23 @@ void TMainWindowTest::firstShowPaintsTheDealtBoard()
 void TMainWindowTest::clockTicksIntoTheTimePanel()
 {
     ShowAndStartClock();
-    auto* timer = m_form->findChild<QTimer*>(QStringLiteral("GameTimer"));
-    QVERIFY(timer != nullptr);
-    QCOMPARE(timer->interval(), 1000);
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-    QCOMPARE(m_form->StatusPanel(2)->text(), QStringLiteral("Time:  0:00:01"));
+    QCOMPARE(m_form->GameTimer().interval(), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->StatusPanel(2)->text(), QStringLiteral("Time:  0:00:01"),
+                              2000);
     m_form->Game().ElapsedSeconds = 3599;
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-    QCOMPARE(m_form->StatusPanel(2)->text(), QStringLiteral("Time:  1:00:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->StatusPanel(2)->text(), QStringLiteral("Time:  1:00:00"),
+                              2000);
 }
 
 void TMainWindowTest::enablingARunningClockKeepsItsInterval()
 {
     ShowAndStartClock();
-    const auto* timer = m_form->findChild<QTimer*>(QStringLiteral("GameTimer"));
     QTest::qWait(200);
-    const int before = timer->remainingTime();
+    const int before = m_form->GameTimer().remainingTime();
+    QVERIFY(before < 900);
     m_form->EnableGameTimer(true);
     PressBoard(*m_form, QPoint(1, 1));
-    QVERIFY(timer->remainingTime() <= before);
-    QVERIFY(before < 900);
+    QVERIFY(m_form->GameTimer().remainingTime() <= before);
 }
 
 void TMainWindowTest::programWindowPausesTheClock_data()

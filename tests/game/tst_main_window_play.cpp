@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -13,8 +14,19 @@
 #include "game/main_window.h"
 #include "game/velumi_application.h"
 #include "main_window_fixture.h"
+#include "store/reg_options.h"
 
 namespace {
+
+int StoredRecordCount()
+{
+    TRegOptions store;
+    int count = 0;
+    while (count < MaxScoreRecords && store.ReadScore(static_cast<std::uint8_t>(count + 1))) {
+        ++count;
+    }
+    return count;
+}
 
 const QString NoMoves =
     QStringLiteral("There are no more moves available.\nPlease shuffle the tiles.");
@@ -42,6 +54,7 @@ private slots:
     void threeRemovalsAndThreeUndos();
     void shuffleEmptiesTheUndoStack();
     void winShowsTheWinnerAndNewGameReenables();
+    void winnerDialogStoresOneRecord();
     void lossIsToldOnceAndStopsTheClock();
     void noMovesIsToldOnce();
     void hintBlinksThePairAndCharges();
@@ -220,6 +233,27 @@ void TMainWindowPlayTest::winShowsTheWinnerAndNewGameReenables()
     QCOMPARE(Game().Settings.MapNumber, 3);
 }
 
+void TMainWindowPlayTest::winnerDialogStoresOneRecord()
+{
+    const int before = StoredRecordCount();
+    ArrangeBoard(*m_form, LonePair);
+    PressTile(*m_form, 1);
+    PressTile(*m_form, 2);
+    TNameForm* winner = m_form->NameForm();
+    QVERIFY(winner->isVisible());
+    auto* nameEdit = winner->findChild<QLineEdit*>();
+    QVERIFY(nameEdit != nullptr);
+    nameEdit->setText(QStringLiteral("Aiko"));
+    winner->AcceptBitBtnClick();
+    QCOMPARE(StoredRecordCount(), before + 1);
+    const std::optional<std::string> record =
+        TRegOptions().ReadScore(static_cast<std::uint8_t>(before + 1));
+    QVERIFY(record.has_value());
+    QVERIFY(QString::fromStdString(*record).contains(QStringLiteral("Aiko")));
+    QVERIFY(QString::fromStdString(*record).contains(QStringLiteral("Babel")));
+    QVERIFY(m_environment->Prompts.Errors.isEmpty());
+}
+
 void TMainWindowPlayTest::lossIsToldOnceAndStopsTheClock()
 {
     // After the pair goes, tiles 5 and 9 stand in one stack.
@@ -260,9 +294,7 @@ void TMainWindowPlayTest::hintBlinksThePairAndCharges()
     QCOMPARE(Game().HintCount, 1);
     QCOMPARE(Game().ElapsedSeconds, 30);
     m_form->EnableGameTimer(true);
-    auto* timer = m_form->findChild<QTimer*>(QStringLiteral("GameTimer"));
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-    QCOMPARE(Panel(2), QStringLiteral("Time:  0:00:31"));
+    QTRY_COMPARE_WITH_TIMEOUT(Panel(2), QStringLiteral("Time:  0:00:31"), 2000);
 }
 
 void TMainWindowPlayTest::hintWithoutAPairCostsNothing()
