@@ -16,7 +16,7 @@ PREFIX_ROOT="$work/root/usr"
 check_layout
 if command -v appstreamcli >/dev/null 2>&1; then
     # Validates the metainfo against the installed desktop entry it launches.
-    appstreamcli validate-tree --no-net "$work/root" >"$work/tree.log" 2>&1 ||
+    appstreamcli validate-tree --no-net --strict "$work/root" >"$work/tree.log" 2>&1 ||
         { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree"; }
 fi
 layout_result
