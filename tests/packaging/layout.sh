@@ -38,7 +38,7 @@ check_icon() {
     icon="$PREFIX_ROOT/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
     if [ ! -e "$icon" ]; then
         if [ -e "$SOURCE_DIR/assets/icons/velumi-$size.png" ]; then
-            fail "icon $size not installed although assets/icons/velumi-$size.png exists (re-run cmake)"
+            fail "icon $size not installed although assets/icons/velumi-$size.png exists"
         else
             icons_absent=1
         fi
