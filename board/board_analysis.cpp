@@ -44,24 +44,22 @@ void TBoard::ClearNeighbours()
 void TBoard::LinkNeighbours()
 {
     ClearNeighbours();
-    for (int i = 1; i <= TileCount; ++i) {
-        TTileClass& left = Tiles[i];
-        if (!left.Present) {
+    for (auto left = Tiles.begin(); left != Tiles.end(); ++left) {
+        if (!left->Present) {
             continue;
         }
-        for (int j = i + 1; j <= TileCount; ++j) {
-            TTileClass& right = Tiles[j];
-            if (!right.Present || !SameRow(left, right)) {
+        for (auto right = left + 1; right != Tiles.end(); ++right) {
+            if (!right->Present || !SameRow(*left, *right)) {
                 continue;
             }
             // Plain int arithmetic: a tile at X 0 has nothing on its left.
-            const int dx = int{left.X} - int{right.X};
+            const int dx = int{left->X} - int{right->X};
             if (dx == 2) {
-                left.LeftNeighbour = right.Number();
-                right.RightNeighbour = left.Number();
+                left->LeftNeighbour = right->Number();
+                right->RightNeighbour = left->Number();
             } else if (dx == -2) {
-                left.RightNeighbour = right.Number();
-                right.LeftNeighbour = left.Number();
+                left->RightNeighbour = right->Number();
+                right->LeftNeighbour = left->Number();
             }
         }
     }

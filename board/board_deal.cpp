@@ -34,8 +34,7 @@ void ExchangePass(TTileArray& tiles, TRandomSource& random)
     for (int repetition = 0; repetition < TileCount; ++repetition) {
         const int a = random.Draw(1, TileCount);
         const int b = random.Draw(1, TileCount);
-        if (a != b && IsTileNumber(a) && IsTileNumber(b) && tiles[a].Present &&
-            tiles[b].Present) {
+        if (a != b && IsTileNumber(a) && IsTileNumber(b) && tiles[a].Present && tiles[b].Present) {
             ExchangePositions(tiles[a], tiles[b]);
         }
     }
