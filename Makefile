@@ -35,7 +35,7 @@ test-sanitize: bootstrap
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for bench in $(BUILD_DIR)/bench/bench_*; do \
+	@for bench in $(BUILD_DIR)/bench/*/bench_*; do \
 	    [ -x "$$bench" ] || continue; \
 	    QT_QPA_PLATFORM=offscreen "$$bench" --benchmark_format=$(BENCH_FORMAT) || exit 1; \
 	done
