@@ -47,10 +47,12 @@ bool TSqliteStatement::Step()
     return false;
 }
 
+// Leaves the statement ready to run again with new parameters.
 void TSqliteStatement::Run()
 {
     while (Step()) {
     }
+    sqlite3_reset(m_statement.get());
 }
 
 bool TSqliteStatement::IsNull(int column) const

@@ -19,6 +19,7 @@ public:
 
     // True while a row is available; false when the statement is done.
     bool Step();
+    // Steps through to the end; the statement can then be bound and run again.
     void Run();
 
     bool IsNull(int column) const;
