@@ -55,4 +55,19 @@ status=$?
 app_pid=
 [ $status -eq 0 ] || fail "velumi ended with status $status: $(cat "$work/velumi.log")"
 [ -s "$work/config/velumi/registry.sqlite3" ] || fail "the settings were not stored on the first start"
+# A settings folder that cannot be made: an error box, then exit status 1.
+: >"$work/file"
+XDG_CONFIG_HOME="$work/file/config" QT_QPA_PLATFORM=xcb "$velumi" >"$work/velumi.log" 2>&1 &
+app_pid=$!
+"$probe" close-any || fail "no error box for an unusable settings folder"
+tries=0
+while kill -0 "$app_pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "velumi did not end after its error box closed"
+    sleep 0.1
+done
+wait "$app_pid"
+status=$?
+app_pid=
+[ $status -eq 1 ] || fail "velumi ended with status $status after a store error, not 1"
 echo "PASS"

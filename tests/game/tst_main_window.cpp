@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include "game/velumi_application.h"
 #include "main_window_fixture.h"
 #include "presentation/board_drawing.h"
+#include "store/store_error.h"
 
 class TMainWindowTest : public QObject {
     Q_OBJECT
@@ -47,6 +49,7 @@ private slots:
     void exitClosesWithoutAQuestion();
     void optionsWithTheSameMapKeepTheGame();
     void optionsWithAnotherMapDealANewGame();
+    void storeErrorAtStartUpPassesThrough();
 
 private:
     void ShowAndStartClock();
@@ -345,6 +348,23 @@ void TMainWindowTest::optionsWithAnotherMapDealANewGame()
     QCOMPARE(game.Board.PresentCount(), TileCount);
     QVERIFY(m_form->IsGameTimerActive());
     QVERIFY(!options->isVisible());
+}
+
+void TMainWindowTest::storeErrorAtStartUpPassesThrough()
+{
+    // A settings folder that cannot exist: its parent is a file.
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", (file.fileName() + QStringLiteral("/config")).toUtf8());
+    bool thrown = false;
+    try {
+        TMainForm broken(m_environment->Images());
+    } catch (const TStoreError& error) {
+        thrown = QString::fromUtf8(error.what()).size() > 0;
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
+    QVERIFY(thrown);
 }
 
 int main(int argc, char* argv[])

@@ -45,7 +45,8 @@ std::string WindowName(Display* display, Window window)
     return name;
 }
 
-std::optional<Window> FindGameWindow(Display* display)
+// The first viewable top-level window, with this name unless the name is empty.
+std::optional<Window> FindWindow(Display* display, const std::string& name)
 {
     Window root = 0;
     Window parent = 0;
@@ -59,7 +60,7 @@ std::optional<Window> FindGameWindow(Display* display)
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display, children[index], &attributes) != 0 &&
             attributes.map_state == IsViewable &&
-            WindowName(display, children[index]) == "Velumi") {
+            (name.empty() || WindowName(display, children[index]) == name)) {
             found = children[index];
         }
     }
@@ -122,7 +123,8 @@ int Fail(const char* message)
 } // namespace
 
 // Modes: "check" (size and painting, then close), "wait" (until painted),
-// "close" (ask the window to close).
+// "close" (ask the game window to close), "close-any" (ask whatever window
+// shows first to close, such as an error box).
 int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "check";
@@ -130,16 +132,17 @@ int main(int argc, char* argv[])
     if (!display) {
         return Fail("cannot open the display");
     }
+    const bool closeOnly = mode == "close" || mode == "close-any";
     const auto deadline = std::chrono::steady_clock::now() + Timeout;
     std::optional<Window> window;
     double painted = 0.0;
     XWindowAttributes attributes{};
     while (std::chrono::steady_clock::now() < deadline) {
-        window = FindGameWindow(display.get());
+        const bool anyWindow = mode == "close-any";
+        window = FindWindow(display.get(), anyWindow ? std::string() : "Velumi");
         if (window && XGetWindowAttributes(display.get(), *window, &attributes) != 0 &&
-            (mode == "close" || attributes.height > StatusBarHeight + BoardHeight)) {
-            painted =
-                mode == "close" ? 1.0 : PaintedShare(display.get(), *window, attributes.height);
+            (closeOnly || attributes.height > StatusBarHeight + BoardHeight)) {
+            painted = closeOnly ? 1.0 : PaintedShare(display.get(), *window, attributes.height);
             if (painted > 0.1) {
                 break;
             }
@@ -147,7 +150,7 @@ int main(int argc, char* argv[])
         std::this_thread::sleep_for(PollInterval);
     }
     if (!window) {
-        return Fail("no window named Velumi appeared");
+        return Fail("no window appeared");
     }
     if (painted <= 0.1) {
         return Fail("the board was never painted");
@@ -164,7 +167,7 @@ int main(int argc, char* argv[])
             return Fail("the window is not 542 pixels plus a menu bar high");
         }
     }
-    if (mode == "check" || mode == "close") {
+    if (mode != "wait") {
         AskToClose(display.get(), *window);
     }
     return 0;
