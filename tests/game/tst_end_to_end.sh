@@ -39,6 +39,11 @@ DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
 mkdir "$work/config"
+# Under the sanitizers: the desktop bus library the X platform plugin loads
+# keeps one buffer until exit; that is not the game's to free.
+echo "leak:libdbus-1.so" >"$work/lsan.supp"
+LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$velumi" >"$work/velumi.log" 2>&1 &
 app_pid=$!
 
