@@ -128,7 +128,7 @@ TTileNumber TGameControl::HitTest(int x, int y) const
     int hitLayer = -1;
     for (const TTileClass& tile : Board.Tiles) {
         // Ties keep the lowest number: only a strictly higher layer replaces it.
-        if (tile.Z > hitLayer && Board.IsFree(tile.Number()) && InHitArea(tile, x, y)) {
+        if (tile.Z > hitLayer && InHitArea(tile, x, y) && Board.IsFree(tile.Number())) {
             hit = tile.Number();
             hitLayer = tile.Z;
         }
