@@ -35,7 +35,7 @@ test-sanitize: bootstrap
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for bench in $(BUILD_DIR)/bench/bench_*; do \
+	@for bench in $(BUILD_DIR)/bench/*/bench_*; do \
 	    [ -x "$$bench" ] || continue; \
 	    QT_QPA_PLATFORM=offscreen "$$bench" --benchmark_format=$(BENCH_FORMAT) || exit 1; \
 	done
@@ -52,11 +52,13 @@ fuzz:
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_split_delimited
 	$(FUZZ_DIR)/tests/store/fuzz_split_delimited -max_total_time=$(FUZZ_SECONDS)
 
+# DESTDIR stages the installation under another root, as packagers do.
 install: build
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+	@dpkg-deb --field "$$(ls -t $(BUILD_DIR)/velumi_*.deb | head -n 1)" Package Version Architecture Depends
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -9,7 +9,7 @@ packages=(
     libsqlite3-dev sqlite3
     libbenchmark-dev
     xvfb xauth
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev man-db groff-base
 )
 # Extra packages for optional targets: the asset generator's font and the fuzzer's compiler.
 case "${1:-}" in

@@ -1,0 +1,116 @@
+// Board analysis: coverage, side-by-side links, free tiles, playable pairs, the lost position.
+#include "board/board.h"
+
+#include "board/board_effects.h"
+
+namespace {
+
+bool SameStack(const TTileClass& a, const TTileClass& b)
+{
+    return a.X == b.X && a.Y == b.Y;
+}
+
+// Same row and layer; only then can two tiles stand side by side.
+bool SameRow(const TTileClass& a, const TTileClass& b)
+{
+    return a.Y == b.Y && a.Z == b.Z;
+}
+
+} // namespace
+
+void TBoard::MarkCovered()
+{
+    // Removed tiles get a value too; every reader also tests Present.
+    for (TTileClass& tile : Tiles) {
+        bool covered = false;
+        for (const TTileClass& above : Tiles) {
+            if (SameStack(above, tile) && above.Z > tile.Z && above.Present) {
+                covered = true;
+                break;
+            }
+        }
+        tile.Uncovered = !covered;
+    }
+}
+
+void TBoard::ClearNeighbours()
+{
+    for (TTileClass& tile : Tiles) {
+        tile.LeftNeighbour = 0;
+        tile.RightNeighbour = 0;
+    }
+}
+
+void TBoard::LinkNeighbours()
+{
+    ClearNeighbours();
+    for (auto left = Tiles.begin(); left != Tiles.end(); ++left) {
+        if (!left->Present) {
+            continue;
+        }
+        for (auto right = left + 1; right != Tiles.end(); ++right) {
+            if (!right->Present || !SameRow(*left, *right)) {
+                continue;
+            }
+            // Plain int arithmetic: a tile at X 0 has nothing on its left.
+            const int dx = int{left->X} - int{right->X};
+            if (dx == 2) {
+                left->LeftNeighbour = right->Number();
+                right->RightNeighbour = left->Number();
+            } else if (dx == -2) {
+                left->RightNeighbour = right->Number();
+                right->LeftNeighbour = left->Number();
+            }
+        }
+    }
+}
+
+bool TBoard::IsFree(TTileNumber number) const
+{
+    const TTileClass& tile = Tiles[number];
+    return tile.Present && tile.Uncovered && (tile.LeftNeighbour == 0 || tile.RightNeighbour == 0);
+}
+
+std::optional<TTilePair> TBoard::FindMove() const
+{
+    for (int i = 1; i < TileCount; ++i) {
+        const auto first = static_cast<TTileNumber>(i);
+        if (!IsFree(first)) {
+            continue;
+        }
+        for (int j = i + 1; j <= TileCount; ++j) {
+            const auto second = static_cast<TTileNumber>(j);
+            if (Tiles[j].Face() == Tiles[i].Face() && IsFree(second)) {
+                return TTilePair{first, second};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool TBoard::IsLostPosition() const
+{
+    // One stack of present tiles; an empty board is won, not lost.
+    const TTileClass* stack = nullptr;
+    for (const TTileClass& tile : Tiles) {
+        if (!tile.Present) {
+            continue;
+        }
+        if (stack == nullptr) {
+            stack = &tile;
+        } else if (!SameStack(*stack, tile)) {
+            return false;
+        }
+    }
+    return stack != nullptr;
+}
+
+bool TBoard::CheckLost()
+{
+    if (!IsLostPosition()) {
+        return false;
+    }
+    m_effects.ShowInformation("You have lost the game.\nPlease play another one.");
+    m_effects.EnableGameTimer(false);
+    return true;
+}

@@ -1,0 +1,115 @@
+// The deal: two rounds of random exchanges and a rotation among the present
+// tiles, then a repair that makes sure a playable pair exists.
+//
+// A deal only exchanges positions among present tiles, so the set of occupied
+// positions never changes: every position stays exactly as free as it was.
+// Removed tiles keep the positions they had when they were taken.
+#include "board/board.h"
+
+#include <utility>
+#include <vector>
+
+#include "board/board_effects.h"
+#include "board/random_source.h"
+
+namespace {
+
+using TPresentList = std::vector<TTileNumber>;
+
+void ExchangePositions(TTileClass& a, TTileClass& b)
+{
+    std::swap(a.X, b.X);
+    std::swap(a.Y, b.Y);
+    std::swap(a.Z, b.Z);
+}
+
+bool IsTileNumber(int number)
+{
+    return number >= 1 && number <= TileCount;
+}
+
+// Every repetition draws two numbers, whether or not it exchanges.
+void ExchangePass(TTileArray& tiles, TRandomSource& random)
+{
+    for (int repetition = 0; repetition < TileCount; ++repetition) {
+        const int a = random.Draw(1, TileCount);
+        const int b = random.Draw(1, TileCount);
+        if (a != b && IsTileNumber(a) && IsTileNumber(b) && tiles[a].Present && tiles[b].Present) {
+            ExchangePositions(tiles[a], tiles[b]);
+        }
+    }
+}
+
+TPresentList PresentList(const TTileArray& tiles)
+{
+    TPresentList list;
+    for (const TTileClass& tile : tiles) {
+        if (tile.Present) {
+            list.push_back(tile.Number());
+        }
+    }
+    return list;
+}
+
+// Each present tile takes the position of the next higher-numbered present
+// tile; the highest takes the position of the lowest.
+void Rotate(TTileArray& tiles, const TPresentList& list)
+{
+    for (std::size_t j = 0; j + 1 < list.size(); ++j) {
+        ExchangePositions(tiles[list[j]], tiles[list[j + 1]]);
+    }
+}
+
+// With no playable pair, puts the partner P of the lowest free tile A onto the
+// free position of the second free tile B. A partner exists while every face has
+// an even number of present tiles; without one nothing changes.
+void RepairPair(TBoard& board, const TPresentList& list)
+{
+    TTileNumber a = 0;
+    TTileNumber b = 0;
+    for (const TTileNumber number : list) {
+        if (!board.IsFree(number)) {
+            continue;
+        }
+        if (a == 0) {
+            a = number;
+        } else {
+            b = number;
+            break;
+        }
+    }
+    if (b == 0) {
+        return;
+    }
+    for (const TTileNumber p : list) {
+        if (p != a && board.Tiles[p].Face() == board.Tiles[a].Face()) {
+            ExchangePositions(board.Tiles[b], board.Tiles[p]);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void TBoard::DealTiles()
+{
+    ClearSelection();
+    UndoStack.Clear();
+    m_effects.EnableUndo(false);
+    if (CheckLost()) {
+        return;
+    }
+    const TPresentList list = PresentList(Tiles);
+    for (int round = 0; round < 2; ++round) {
+        m_random.Seed();
+        ExchangePass(Tiles, m_random);
+        Rotate(Tiles, list);
+    }
+    MarkCovered();
+    LinkNeighbours();
+    if (!FindMove()) {
+        RepairPair(*this, list);
+    }
+    MarkCovered();
+    LinkNeighbours();
+}
