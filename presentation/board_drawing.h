@@ -1,11 +1,18 @@
 // Painting the board image: the chosen pattern over the whole image, then
 // every present tile, layer by layer, as an opaque copy of its atlas cell.
+// Positions are logical pixels; on an image of devicePixelRatio 2 (twice the
+// pixels) the scale-2 pictures are copied at twice the position.
 #pragma once
 
-class QImage;
+#include <QImage>
+
 class TImageForm;
 class TTileArray;
 class TTileClass;
+
+// A 656 x 494 logical board image at scale 1 or 2, in the format the copies
+// are fastest into.
+QImage NewBoardImage(int scale = 1);
 
 // Repeats pattern backgroundIndex (0..5; anything else paints pattern 0) from
 // the image's top-left corner, wiping out everything drawn before.

@@ -1,8 +1,10 @@
 // The game's pictures, loaded once at start-up and served read-only: the two
 // tile atlases, the background pattern strip, the action icons, the dialog
-// button glyphs and the program icon.
+// button glyphs and the program icon, each at scale 1 and drawn anew at scale 2
+// for high-density screens.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <QIcon>
@@ -13,6 +15,7 @@ inline constexpr int AtlasColumns = 23;
 inline constexpr int PatternSize = 32;
 inline constexpr int PatternCount = 6;
 inline constexpr int ActionIconCount = 27;
+inline constexpr int ButtonGlyphCount = 4;
 
 // Indexes into the action icons (ImageList1).
 enum class TActionGlyph {
@@ -37,25 +40,50 @@ public:
 
     // Style 0 or 1; the atlas cell of face f in the normal look is at
     // (40 * (f % 23), 56 * (f / 23)), the highlighted look 112 pixels lower.
-    const QImage& TileAtlas1() const { return m_tileAtlas1; }
-    const QImage& TileAtlas2() const { return m_tileAtlas2; }
+    // Opaque Format_RGB32 pictures, ready for plain copies.
+    const QImage& TileAtlas1() const { return m_normal.TileAtlas1; }
+    const QImage& TileAtlas2() const { return m_normal.TileAtlas2; }
     // The six 32 x 32 patterns side by side.
-    const QImage& BackgroundImage() const { return m_patterns; }
+    const QImage& BackgroundImage() const { return m_normal.Patterns; }
+
+    // The same pictures for scale 2 (twice the pixels, devicePixelRatio 2), for
+    // drawing on a surface of devicePixelRatio 2. Scale 1, or a store made
+    // without high-density pictures, gives the pictures above.
+    const QImage& TileAtlas1(int scale) const { return ForScale(scale).TileAtlas1; }
+    const QImage& TileAtlas2(int scale) const { return ForScale(scale).TileAtlas2; }
+    const QImage& BackgroundImage(int scale) const { return ForScale(scale).Patterns; }
+    bool HasHighDensity() const { return m_hasDense; }
 
     QIcon ActionIcon(TActionGlyph glyph) const;
     QIcon ActionIcon(int index) const;
     // Normal and greyed images, for enabled and disabled buttons.
     QIcon ButtonGlyph(TButtonGlyph glyph) const;
+    // Every size of the program icon, for window decorations and the dock.
     QIcon MainIcon() const;
-    QPixmap MainIconPixmap() const;
+    // The 32 x 32 picture of the program icon (64 x 64 at devicePixelRatio 2 for scale 2).
+    QPixmap MainIconPixmap(int scale = 1) const;
 
+    // A store of just these three pictures (scale 1), for tests.
     TImageForm(QImage tileAtlas1, QImage tileAtlas2, QImage patterns);
 
 private:
-    QImage m_tileAtlas1;
-    QImage m_tileAtlas2;
-    QImage m_patterns;
-    QImage m_actionIcons;  // 27 icons of 16 x 16 side by side
-    QImage m_buttonGlyphs[4];
-    QImage m_mainIcon;
+    struct TPictures {
+        QImage TileAtlas1;
+        QImage TileAtlas2;
+        QImage Patterns;
+        QImage ActionIcons; // 27 icons of 16 x 16 side by side
+        std::array<QImage, ButtonGlyphCount> ButtonGlyphs;
+        QImage MainIcon;
+    };
+
+    TImageForm() = default;
+    const TPictures& ForScale(int scale) const
+    {
+        return scale == 2 && m_hasDense ? m_dense : m_normal;
+    }
+
+    TPictures m_normal;
+    TPictures m_dense;
+    bool m_hasDense = false;
+    std::array<QImage, 6> m_programIcons; // 16, 32, 48, 64, 128 and 256 pixels
 };

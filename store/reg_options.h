@@ -3,6 +3,7 @@
 // piece of work in one transaction, and closes it again.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,13 +33,18 @@ public:
     void WriteHintSpeed(std::uint8_t value);
 
     // Appends one result, dropping the oldest once 31 are stored.
-    void AddScore(const std::string& playerName, const std::string& scoreText,
-                  std::int32_t hints, const std::string& mapName);
+    void AddScore(const std::string& playerName, const std::string& scoreText, std::int32_t hints,
+                  const std::string& mapName);
+    // The same, dated at the given moment instead of now.
+    void AddScore(const std::string& playerName, const std::string& scoreText, std::int32_t hints,
+                  const std::string& mapName, std::chrono::system_clock::time_point moment);
     // Record 1 (the oldest) .. count; nothing for 0 or past the count.
     std::optional<std::string> ReadScore(std::uint8_t number);
 
     const std::filesystem::path& DatabasePath() const { return m_databasePath; }
 
 private:
+    std::string ScoresKeyPath() const { return KeyPath + "/scores/"; }
+
     std::filesystem::path m_databasePath;
 };

@@ -1,0 +1,17 @@
+// The player-facing texts of failed value reads and writes.
+#include "store/error_texts.h"
+
+TStoreError SetDataError(const std::string& valueName)
+{
+    return TStoreError("Failed to set data for '" + valueName + "'");
+}
+
+TStoreError GetDataError(const std::string& valueName)
+{
+    return TStoreError("Failed to get data for '" + valueName + "'");
+}
+
+TStoreError InvalidTypeError(const std::string& valueName)
+{
+    return TStoreError("Invalid data type for '" + valueName + "'");
+}

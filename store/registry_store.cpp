@@ -1,0 +1,235 @@
+// Keys and values of the registry-like store, kept in two SQLite tables.
+#include "store/registry_store.h"
+
+#include <sqlite3.h>
+#include <system_error>
+
+#include "store/error_texts.h"
+#include "store/sqlite_error.h"
+#include "store/sqlite_statement.h"
+#include "store/store_error.h"
+
+namespace {
+
+constexpr std::string_view KeyTableSql = R"(CREATE TABLE "key"(path TEXT PRIMARY KEY))";
+constexpr std::string_view ValueTableSql =
+    R"(CREATE TABLE "value"("key" TEXT NOT NULL REFERENCES "key"(path), name TEXT NOT NULL, )"
+    R"(type INTEGER NOT NULL, data, PRIMARY KEY("key", name)))";
+
+std::string FileText(const std::filesystem::path& file)
+{
+    return "'" + file.string() + "'";
+}
+
+TStoreError NotAStoreError(const std::filesystem::path& file, const std::string& reason)
+{
+    return TStoreError("The settings file " + FileText(file) +
+                       " is not a Velumi settings database (" + reason +
+                       "); it was left unchanged.");
+}
+
+// New folders are private to the user, as configuration folders should be.
+bool EnsureFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) {
+        return true;
+    }
+    if (!std::filesystem::create_directories(folder, error) || error) {
+        return false;
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    return true;
+}
+
+// Stored without the trailing backslash, which adds no level.
+std::string_view StoredPath(std::string_view keyPath)
+{
+    if (!keyPath.empty() && keyPath.back() == '\\') {
+        keyPath.remove_suffix(1);
+    }
+    return keyPath;
+}
+
+std::vector<std::string> ColumnNames(const TSqliteConnection& connection, std::string_view table)
+{
+    TSqliteStatement statement(connection, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+    statement.Bind(1, table);
+    std::vector<std::string> names;
+    while (statement.Step()) {
+        names.push_back(statement.Text(0));
+    }
+    return names;
+}
+
+} // namespace
+
+std::unique_ptr<TRegistryStore> TRegistryStore::Open(const std::filesystem::path& file)
+{
+    if (file.empty() || !EnsureFolder(file.parent_path())) {
+        return nullptr;
+    }
+    try {
+        return std::make_unique<TRegistryStore>(file);
+    } catch (const TSqliteError& error) {
+        switch (error.Code()) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
+            return nullptr;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            throw NotAStoreError(file, error.what());
+        default:
+            throw TStoreError("The settings file " + FileText(file) +
+                              " cannot be used: " + error.what());
+        }
+    }
+}
+
+TRegistryStore::TRegistryStore(const std::filesystem::path& file) : m_connection(file)
+{
+    BeginTransaction();
+    PrepareSchema();
+}
+
+// A write-protected file can still be read; writes through it then fail.
+void TRegistryStore::BeginTransaction()
+{
+    try {
+        m_transaction.emplace(m_connection, TSqliteTransaction::TMode::Immediate);
+    } catch (const TSqliteError& error) {
+        if (error.Code() != SQLITE_READONLY) {
+            throw;
+        }
+        m_transaction.emplace(m_connection, TSqliteTransaction::TMode::Deferred);
+    }
+}
+
+void TRegistryStore::PrepareSchema()
+{
+    const bool keyTable = ColumnNames(m_connection, "key") == std::vector<std::string>{"path"};
+    const std::vector<std::string> valueColumns{"key", "name", "type", "data"};
+    if (keyTable && ColumnNames(m_connection, "value") == valueColumns) {
+        return;
+    }
+    TSqliteStatement count(m_connection, "SELECT count(*) FROM sqlite_schema");
+    if (count.Step() && count.Integer(0) != 0) {
+        throw NotAStoreError(sqlite3_db_filename(m_connection.Handle(), "main"),
+                             "it holds other tables");
+    }
+    m_connection.Execute(KeyTableSql);
+    m_connection.Execute(ValueTableSql);
+}
+
+bool TRegistryStore::CreateKey(std::string_view keyPath)
+{
+    const std::string_view path = StoredPath(keyPath);
+    if (KeyExists(path)) {
+        return true;
+    }
+    try {
+        TSqliteStatement insert(m_connection, R"(INSERT OR IGNORE INTO "key"(path) VALUES(?1))");
+        for (std::size_t end = path.find('\\'); end != std::string_view::npos;
+             end = path.find('\\', end + 1)) {
+            insert.Bind(1, path.substr(0, end)).Run();
+        }
+        insert.Bind(1, path).Run();
+    } catch (const TSqliteError&) {
+        return false;
+    }
+    return true;
+}
+
+bool TRegistryStore::KeyExists(std::string_view keyPath) const
+{
+    TSqliteStatement select(m_connection, R"(SELECT 1 FROM "key" WHERE path = ?1)");
+    return select.Bind(1, StoredPath(keyPath)).Step();
+}
+
+std::vector<std::string> TRegistryStore::ValueNames(std::string_view keyPath) const
+{
+    TSqliteStatement select(m_connection,
+                            R"(SELECT name FROM "value" WHERE "key" = ?1 ORDER BY rowid)");
+    select.Bind(1, StoredPath(keyPath));
+    std::vector<std::string> names;
+    while (select.Step()) {
+        names.push_back(select.Text(0));
+    }
+    return names;
+}
+
+void TRegistryStore::WriteInteger(std::string_view keyPath, const std::string& name,
+                                  std::uint32_t value)
+{
+    TSqliteStatement upsert(
+        m_connection, R"(INSERT INTO "value"("key", name, type, data) VALUES(?1, ?2, ?3, ?4) )"
+                      R"(ON CONFLICT("key", name) DO UPDATE SET type = ?3, data = ?4)");
+    upsert.Bind(1, StoredPath(keyPath)).Bind(2, name);
+    upsert.Bind(3, static_cast<std::int64_t>(TValueType::Integer));
+    upsert.Bind(4, static_cast<std::int64_t>(value)).Run();
+}
+
+// Any 32-bit pattern is a valid integer value, whether stored signed or unsigned.
+std::uint32_t TRegistryStore::ReadInteger(std::string_view keyPath, const std::string& name) const
+{
+    TSqliteStatement select(m_connection,
+                            R"(SELECT type, data FROM "value" WHERE "key" = ?1 AND name = ?2)");
+    if (!select.Bind(1, StoredPath(keyPath)).Bind(2, name).Step()) {
+        throw GetDataError(name);
+    }
+    if (select.Integer(0) != static_cast<std::int64_t>(TValueType::Integer)) {
+        throw InvalidTypeError(name);
+    }
+    const std::int64_t data = select.Integer(1);
+    if (!select.IsInteger(1) || data < INT32_MIN || data > UINT32_MAX) {
+        throw GetDataError(name);
+    }
+    return static_cast<std::uint32_t>(data);
+}
+
+void TRegistryStore::WriteString(std::string_view keyPath, const std::string& name,
+                                 std::string_view text)
+{
+    TSqliteStatement upsert(
+        m_connection, R"(INSERT INTO "value"("key", name, type, data) VALUES(?1, ?2, ?3, ?4) )"
+                      R"(ON CONFLICT("key", name) DO UPDATE SET type = ?3, data = ?4)");
+    upsert.Bind(1, StoredPath(keyPath)).Bind(2, name);
+    upsert.Bind(3, static_cast<std::int64_t>(TValueType::String)).Bind(4, text).Run();
+}
+
+std::string TRegistryStore::ReadString(std::string_view keyPath, const std::string& name) const
+{
+    TSqliteStatement select(m_connection,
+                            R"(SELECT type, data FROM "value" WHERE "key" = ?1 AND name = ?2)");
+    if (!select.Bind(1, StoredPath(keyPath)).Bind(2, name).Step() || select.IsNull(1)) {
+        return {};
+    }
+    const std::int64_t type = select.Integer(0);
+    if (type != static_cast<std::int64_t>(TValueType::String) &&
+        type != static_cast<std::int64_t>(TValueType::ExpandString)) {
+        throw InvalidTypeError(name);
+    }
+    std::string text = select.Text(1);
+    return text.substr(0, text.find('\0'));
+}
+
+void TRegistryStore::RenameValue(std::string_view keyPath, const std::string& from,
+                                 const std::string& to)
+{
+    TSqliteStatement update(m_connection,
+                            R"(UPDATE "value" SET name = ?3 WHERE "key" = ?1 AND name = ?2)");
+    update.Bind(1, StoredPath(keyPath)).Bind(2, from).Bind(3, to).Run();
+}
+
+void TRegistryStore::DeleteValue(std::string_view keyPath, const std::string& name)
+{
+    TSqliteStatement remove(m_connection, R"(DELETE FROM "value" WHERE "key" = ?1 AND name = ?2)");
+    remove.Bind(1, StoredPath(keyPath)).Bind(2, name).Run();
+}
+
+void TRegistryStore::Commit()
+{
+    m_transaction->Commit();
+}

@@ -1,0 +1,285 @@
+// The four settings: defaults, reading, writing and values changed by hand.
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "store/reg_options.h"
+#include "store/store_error.h"
+#include "store_fixture.h"
+
+namespace {
+
+// Counts every insert and update of a value, to see how often the store writes.
+void AddWriteCounter(TRawDatabase& db)
+{
+    db.Exec(R"(CREATE TABLE writes(name TEXT);
+               CREATE TRIGGER count_insert AFTER INSERT ON "value"
+                   BEGIN INSERT INTO writes VALUES(NEW.name); END;
+               CREATE TRIGGER count_update AFTER UPDATE ON "value"
+                   BEGIN INSERT INTO writes VALUES(NEW.name); END;)");
+}
+
+QStringList Settings(TRawDatabase& db)
+{
+    return db.Query(R"(SELECT name, type, data FROM "value" WHERE "key" = 'Software\velumi'
+                       ORDER BY rowid)");
+}
+
+const QStringList DefaultRows{"face|4|1", "bgd|4|1", "mapId|4|0", "hintSpeed|4|1"};
+
+} // namespace
+
+class TstSettingsStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_config = std::make_unique<TTestConfig>(); }
+    void cleanup() { m_config.reset(); }
+
+    void UsesConfigFolder_data();
+    void UsesConfigFolder();
+    void EnsureDefaultsCreatesKeyOnce();
+    void EnsureDefaultsResetsKeyWithThreeValues();
+    void EnsureDefaultsLeavesFourForeignValues();
+    void EnsureDefaultsIgnoresScoreValues();
+    void ReadOfEmptyKeyRaises();
+    void ReadWithoutKeyCreatesKeyThenRaises();
+    void ReadsLowByte_data();
+    void ReadsLowByte();
+    void ReadOfOtherKindRaises_data();
+    void ReadOfOtherKindRaises();
+    void WritesAndReadsEverySetting_data();
+    void WritesAndReadsEverySetting();
+    void InstancesAgree();
+
+private:
+    std::unique_ptr<TTestConfig> m_config;
+};
+
+void TstSettingsStore::UsesConfigFolder_data()
+{
+    QTest::addColumn<QByteArray>("xdgConfigHome");
+    QTest::addColumn<QString>("expectedBelowHome");
+    QTest::newRow("set") << QByteArray("/tmp/velumi-xdg-test") << QString();
+    QTest::newRow("empty") << QByteArray() << QString(".config");
+    QTest::newRow("relative") << QByteArray("relative/config") << QString(".config");
+}
+
+void TstSettingsStore::UsesConfigFolder()
+{
+    QFETCH(QByteArray, xdgConfigHome);
+    QFETCH(QString, expectedBelowHome);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", "/tmp/velumi-home-test");
+    qputenv("XDG_CONFIG_HOME", xdgConfigHome);
+    const std::filesystem::path path = TRegOptions().DatabasePath();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldXdg);
+
+    const std::filesystem::path base = expectedBelowHome.isEmpty()
+                                           ? std::filesystem::path(xdgConfigHome.toStdString())
+                                           : std::filesystem::path("/tmp/velumi-home-test/.config");
+    QCOMPARE(QString::fromStdString(path.string()),
+             QString::fromStdString((base / "velumi" / "registry.sqlite3").string()));
+}
+
+void TstSettingsStore::EnsureDefaultsCreatesKeyOnce()
+{
+    TRawDatabase db(m_config->DatabasePath());
+    db.CreateSchema();
+    AddWriteCounter(db);
+
+    QVERIFY(TRegOptions().EnsureDefaults());
+    QCOMPARE(Settings(db), DefaultRows);
+    QCOMPARE(db.Query(R"(SELECT path FROM "key" ORDER BY path)"),
+             QStringList({"Software", "Software\\velumi"}));
+    QCOMPARE(db.Query("SELECT name FROM writes"),
+             QStringList({"face", "bgd", "mapId", "hintSpeed"}));
+
+    QVERIFY(!TRegOptions().EnsureDefaults());
+    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"4"});
+}
+
+void TstSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
+{
+    TRawDatabase db(m_config->DatabasePath());
+    db.CreateSchema();
+    db.CreateKey(SettingsKey);
+    db.SetValue(SettingsKey, "face", 4, "0");
+    db.SetValue(SettingsKey, "bgd", 4, "4");
+    db.SetValue(SettingsKey, "mapId", 4, "2");
+
+    QVERIFY(TRegOptions().EnsureDefaults());
+    QCOMPARE(Settings(db), DefaultRows);
+}
+
+void TstSettingsStore::EnsureDefaultsLeavesFourForeignValues()
+{
+    TRawDatabase db(m_config->DatabasePath());
+    db.CreateSchema();
+    db.CreateKey(SettingsKey);
+    for (const char* name : {"a", "b", "c", "d"}) {
+        db.SetValue(SettingsKey, name, 4, "9");
+    }
+    AddWriteCounter(db);
+
+    TRegOptions options;
+    QVERIFY(!options.EnsureDefaults());
+    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"0"});
+    QVERIFY_THROWS_EXCEPTION(TStoreError, options.ReadFace());
+    try {
+        options.ReadFace();
+    } catch (const TStoreError& error) {
+        QCOMPARE(QString(error.what()), "Failed to get data for 'face'");
+    }
+}
+
+void TstSettingsStore::EnsureDefaultsIgnoresScoreValues()
+{
+    TRawDatabase db(m_config->DatabasePath());
+    db.CreateSchema();
+    db.CreateKey(SettingsKey);
+    db.CreateKey(ScoresKey);
+    db.SetValue(SettingsKey, "face", 4, "0");
+    for (const char* name : {"1", "2", "3", "4"}) {
+        db.SetValue(ScoresKey, name, 1, "'r'");
+    }
+    QVERIFY(TRegOptions().EnsureDefaults());
+    QCOMPARE(Settings(db), DefaultRows);
+}
+
+void TstSettingsStore::ReadOfEmptyKeyRaises()
+{
+    TRawDatabase db(m_config->DatabasePath());
+    db.CreateSchema();
+    db.CreateKey(SettingsKey);
+    try {
+        TRegOptions().ReadFace();
+        QFAIL("no error raised");
+    } catch (const TStoreError& error) {
+        QCOMPARE(QString(error.what()), "Failed to get data for 'face'");
+    }
+}
+
+void TstSettingsStore::ReadWithoutKeyCreatesKeyThenRaises()
+{
+    QVERIFY(!std::filesystem::exists(m_config->DatabasePath()));
+    try {
+        TRegOptions().ReadFace();
+        QFAIL("no error raised");
+    } catch (const TStoreError& error) {
+        QCOMPARE(QString(error.what()), "Failed to get data for 'face'");
+    }
+    TRawDatabase db(m_config->DatabasePath());
+    QCOMPARE(db.Query(R"(SELECT path FROM "key" ORDER BY path)"),
+             QStringList({"Software", "Software\\velumi"}));
+    QCOMPARE(db.Query(R"(SELECT count(*) FROM "value")"), QStringList{"0"});
+}
+
+void TstSettingsStore::ReadsLowByte_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("300") << "300" << 44;
+    QTest::newRow("255") << "255" << 255;
+    QTest::newRow("minus one") << "-1" << 255;
+    QTest::newRow("all bits unsigned") << "4294967295" << 255;
+    QTest::newRow("0x1234") << "4660" << 0x34;
+}
+
+void TstSettingsStore::ReadsLowByte()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, expected);
+    TRawDatabase db(m_config->DatabasePath());
+    db.CreateSchema();
+    db.CreateKey(SettingsKey);
+    db.SetValue(SettingsKey, "bgd", 4, stored.toStdString());
+    QCOMPARE(int(TRegOptions().ReadBackground()), expected);
+}
+
+void TstSettingsStore::ReadOfOtherKindRaises_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("string") << 1 << "'1'"
+                            << "Invalid data type for 'face'";
+    QTest::newRow("expandable string") << 2 << "'1'"
+                                       << "Invalid data type for 'face'";
+    QTest::newRow("big-endian kind") << 5 << "1"
+                                     << "Invalid data type for 'face'";
+    QTest::newRow("more than 32 bits") << 4 << "4294967296"
+                                       << "Failed to get data for 'face'";
+    QTest::newRow("below 32 bits") << 4 << "-2147483649"
+                                   << "Failed to get data for 'face'";
+    QTest::newRow("text data") << 4 << "'abc'"
+                               << "Failed to get data for 'face'";
+    QTest::newRow("no data") << 4 << "NULL"
+                             << "Failed to get data for 'face'";
+}
+
+void TstSettingsStore::ReadOfOtherKindRaises()
+{
+    QFETCH(int, type);
+    QFETCH(QString, data);
+    QFETCH(QString, message);
+    TRawDatabase db(m_config->DatabasePath());
+    db.CreateSchema();
+    db.CreateKey(SettingsKey);
+    db.SetValue(SettingsKey, "face", type, data.toStdString());
+    try {
+        TRegOptions().ReadFace();
+        QFAIL("no error raised");
+    } catch (const TStoreError& error) {
+        QCOMPARE(QString(error.what()), message);
+    }
+}
+
+void TstSettingsStore::WritesAndReadsEverySetting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+    for (const char* name : {"face", "bgd", "mapId", "hintSpeed"}) {
+        for (const int value : {0, 2, 200, 255}) {
+            QTest::addRow("%s %d", name, value) << QString(name) << value;
+        }
+    }
+}
+
+void TstSettingsStore::WritesAndReadsEverySetting()
+{
+    QFETCH(QString, name);
+    QFETCH(int, value);
+    using TWrite = void (TRegOptions::*)(std::uint8_t);
+    using TRead = std::uint8_t (TRegOptions::*)();
+    const std::map<QString, std::pair<TWrite, TRead>> accessors{
+        {"face", {&TRegOptions::WriteFace, &TRegOptions::ReadFace}},
+        {"bgd", {&TRegOptions::WriteBackground, &TRegOptions::ReadBackground}},
+        {"mapId", {&TRegOptions::WriteMapId, &TRegOptions::ReadMapId}},
+        {"hintSpeed", {&TRegOptions::WriteHintSpeed, &TRegOptions::ReadHintSpeed}}};
+    const auto [write, read] = accessors.at(name);
+
+    TRegOptions writer;
+    (writer.*write)(static_cast<std::uint8_t>(value));
+    TRegOptions reader;
+    QCOMPARE(int((reader.*read)()), value);
+    TRawDatabase db(m_config->DatabasePath());
+    QCOMPARE(Settings(db), QStringList{name + "|4|" + QString::number(value)});
+}
+
+void TstSettingsStore::InstancesAgree()
+{
+    TRegOptions first;
+    TRegOptions second;
+    QVERIFY(first.EnsureDefaults());
+    second.WriteMapId(6);
+    QCOMPARE(int(first.ReadMapId()), 6);
+    first.WriteMapId(3);
+    QCOMPARE(int(second.ReadMapId()), 3);
+    QVERIFY(!second.EnsureDefaults());
+}
+
+QTEST_GUILESS_MAIN(TstSettingsStore)
+#include "tst_settings_store.moc"

@@ -1,0 +1,11 @@
+// Draws the two tile atlases: 23 x 4 cells of one tile each, normal look in
+// rows 0..1 and highlighted look in rows 2..3.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+// Style 0 (flat dark-blue characters on vowel colours) or 1 (embossed vowel-
+// coloured characters on dark wine), at scale 1 or 2; returns an 8-bit
+// indexed picture of 920 x 224 logical pixels.
+QImage DrawTileAtlas(int style, int scale, const QFont& font);
