@@ -1,0 +1,101 @@
+// The winner dialog: the score, the name edit, Accept and Cancel.
+#include "dialogs/name_form.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "presentation/image_store.h"
+#include "presentation/modal_prompts.h"
+#include "presentation/secondary_window.h"
+#include "store/reg_options.h"
+
+namespace {
+
+QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, const QRect& place)
+{
+    auto* label = new QLabel(text, &parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+TNameForm::TNameForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NameForm"));
+    SetUpSecondaryWindow(*this, QStringLiteral("You have won the game!"), QSize(232, 135));
+    setWindowIcon(images.MainIcon());
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setGeometry(8, 8, 217, 89);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("IconImage"));
+    icon->setGeometry(16, 16, 32, 32);
+    icon->setPixmap(images.MainIconPixmap());
+    m_congratsLabel =
+        MakeLabel(*this, QStringLiteral("CongratsLabel"), QString(), QRect(56, 16, 145, 13));
+    MakeLabel(*this, QStringLiteral("NameLabel"), QStringLiteral("Please enter your name below:"),
+              QRect(56, 32, 145, 13));
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("NameEdit"));
+    m_nameEdit->setGeometry(16, 56, 201, 21);
+    QPushButton* accept =
+        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Accept"),
+                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(24, 104, 75, 25));
+    QPushButton* cancel =
+        MakeBitButton(*this, QStringLiteral("CancelBitBtn"), QStringLiteral("Cancel"),
+                      images.ButtonGlyph(TButtonGlyph::Cross), QRect(128, 104, 75, 25));
+    accept->setDefault(true);
+    setTabOrder(m_nameEdit, accept);
+    setTabOrder(accept, cancel);
+    m_nameEdit->setFocus();
+    connect(accept, &QPushButton::clicked, this, &TNameForm::AcceptBitBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &TNameForm::CancelBitBtnClick);
+}
+
+void TNameForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TNameForm::FormShow()
+{
+    m_congratsLabel->setText(QStringLiteral("Score: ") + ScoreText);
+}
+
+void TNameForm::AcceptBitBtnClick()
+{
+    const QString name = m_nameEdit->text();
+    if (name.isEmpty()) {
+        ModalPrompts().Error(this, QStringLiteral("Please enter your name first."));
+        return;
+    }
+    TRegOptions().AddScore(name.toStdString(), ScoreText.toStdString(), HintCount,
+                           MapName.toStdString());
+    hide();
+}
+
+void TNameForm::CancelBitBtnClick()
+{
+    hide();
+}
+
+void TNameForm::reject()
+{
+    CancelBitBtnClick();
+}
+
+void TNameForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
