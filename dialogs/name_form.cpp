@@ -2,6 +2,7 @@
 #include "dialogs/name_form.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,22 @@
 #include "store/reg_options.h"
 
 namespace {
+
+// The labels reach to the inner edge of the bevel: the layout's 145 pixels
+// clip the name prompt in fonts wider than the one it was drawn for.
+constexpr int LabelWidth = 167;
+constexpr int SmallestFontPixels = 8;
+
+// A label keeps its place; its font shrinks until the text fits its width.
+void FitText(QLabel& label)
+{
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
+           font.pixelSize() > SmallestFontPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label.setFont(font);
+}
 
 QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, const QRect& place)
 {
@@ -40,9 +57,10 @@ TNameForm::TNameForm(const TImageForm& images, QWidget* parent) : QDialog(parent
     icon->setGeometry(16, 16, 32, 32);
     icon->setPixmap(images.MainIconPixmap());
     m_congratsLabel =
-        MakeLabel(*this, QStringLiteral("CongratsLabel"), QString(), QRect(56, 16, 145, 13));
-    MakeLabel(*this, QStringLiteral("NameLabel"), QStringLiteral("Please enter your name below:"),
-              QRect(56, 32, 145, 13));
+        MakeLabel(*this, QStringLiteral("CongratsLabel"), QString(), QRect(56, 16, LabelWidth, 13));
+    FitText(*MakeLabel(*this, QStringLiteral("NameLabel"),
+                       QStringLiteral("Please enter your name below:"),
+                       QRect(56, 32, LabelWidth, 13)));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("NameEdit"));
     m_nameEdit->setGeometry(16, 56, 201, 21);
@@ -70,7 +88,9 @@ void TNameForm::showEvent(QShowEvent* event)
 
 void TNameForm::FormShow()
 {
+    m_congratsLabel->setFont(font());
     m_congratsLabel->setText(QStringLiteral("Score: ") + ScoreText);
+    FitText(*m_congratsLabel);
 }
 
 void TNameForm::AcceptBitBtnClick()
