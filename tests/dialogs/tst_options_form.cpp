@@ -15,6 +15,8 @@
 #include "dialogs/options_form.h"
 #include "dialogs/preview_panel.h"
 #include "store/reg_options.h"
+#include "store/registry_store.h"
+#include "store/store_error.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 using TSettings = std::array<int, 4>; // face, background, map, hint
@@ -102,6 +104,7 @@ private slots:
     void keysPressAcceptAndCancel_data();
     void keysPressAcceptAndCancel();
     void failingWriteKeepsTheDialogOpen();
+    void failingReadIsReportedAfterTheShow();
 
 private:
     std::unique_ptr<TDialogTestScope> m_scope;
@@ -344,6 +347,29 @@ void TestOptionsForm::failingWriteKeepsTheDialogOpen()
     QCOMPARE(spy.count(), 0);
     QVERIFY(form.isVisible());
     QVERIFY(std::filesystem::is_regular_file(folder));
+}
+
+void TestOptionsForm::failingReadIsReportedAfterTheShow()
+{
+    WriteSettings({1, 2, 3, 2});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    form.hide();
+    WriteSettings({0, 2, 3, 2});
+    {
+        // The background value turns into a string: reading it fails.
+        const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+        QVERIFY(store != nullptr);
+        store->DeleteValue("Software\\velumi", "bgd");
+        store->WriteString("Software\\velumi", "bgd", "four");
+        store->Commit();
+    }
+    form.show();
+    // The window is shown whole; the error reaches the event loop afterwards.
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.FaceChoice(), 0);
+    QVERIFY_THROWS_EXCEPTION(TStoreError, QCoreApplication::sendPostedEvents(&form));
 }
 
 QTEST_MAIN(TestOptionsForm)

@@ -14,6 +14,7 @@
 #include "dialogs/scores_form.h"
 #include "store/reg_options.h"
 #include "store/registry_store.h"
+#include "store/store_error.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace {
@@ -161,6 +162,7 @@ private slots:
     void listShowsTheFieldsOfEveryRecord();
     void damagedRecordsShowWhatTheyHave();
     void listIsRebuiltOnEveryShow();
+    void failingReadKeepsTheRowsReadSoFar();
     void thirtyOneRecordsOldestFirst();
     void exportWritesTheListedRowsExactly();
     void exportOfAnEmptyTableIsAnEmptyFile();
@@ -249,6 +251,27 @@ void TestScoresForm::listIsRebuiltOnEveryShow()
     form.show();
     QCOMPARE(ListOf(form).topLevelItemCount(), 2);
     QCOMPARE(ListOf(form).topLevelItem(1)->text(1), QStringLiteral("Bob, Jr"));
+}
+
+void TestScoresForm::failingReadKeepsTheRowsReadSoFar()
+{
+    AddResult(FiveResults().at(0));
+    AddResult(FiveResults().at(1));
+    AddResult(FiveResults().at(2));
+    {
+        // Record 2 turns into a number: reading it fails.
+        const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+        QVERIFY(store != nullptr);
+        store->DeleteValue("Software\\velumi\\/scores/", "2");
+        store->WriteInteger("Software\\velumi\\/scores/", "2", 7);
+        store->Commit();
+    }
+    TScoresForm form(*m_images);
+    form.show();
+    QVERIFY(form.isVisible());
+    QCOMPARE(ListOf(form).topLevelItemCount(), 1);
+    QCOMPARE(ListOf(form).topLevelItem(0)->text(1), QStringLiteral("Ann"));
+    QVERIFY_THROWS_EXCEPTION(TStoreError, QCoreApplication::sendPostedEvents(&form));
 }
 
 void TestScoresForm::thirtyOneRecordsOldestFirst()
