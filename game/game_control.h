@@ -16,9 +16,14 @@ class TRegOptions;
 inline constexpr int WM_OPTIONSCHANGED = 0x0401;
 inline constexpr int OptionsMapChanged = 4; // the LParam that asks for a new game
 
+inline constexpr const char* NoMovesText =
+    "There are no more moves available.\nPlease shuffle the tiles.";
+
 class TGameControl {
 public:
     TGameControl(TGameEffects& effects, TRandomSource& random);
+    TGameControl(const TGameControl&) = delete;
+    TGameControl& operator=(const TGameControl&) = delete;
 
     TBoard Board;
     TGameSettings Settings;
@@ -26,13 +31,21 @@ public:
     std::int32_t HintCount = 0;
 
     // Start-up: reads the settings (writing the defaults on a first start) and
-    // creates the tiles on the current map. Draws nothing.
+    // creates the tiles on the current map. Draws nothing. Store errors pass
+    // through, and the steps after the failing read do not run.
     void FormCreate(TRegOptions& store);
     // First showing: the first deal, drawing and status. The clock waits for
     // the first press.
     void FormShow();
     // The Options dialog reported its choices; returns the message result 1.
+    // choices.MapNumber is read only when lParam is OptionsMapChanged; build
+    // choices with SettingsFromChoices. Closing the dialog after a map change
+    // is left to the caller.
     int OptionsChanged(const TGameSettings& choices, int lParam);
+    // The dialog's four choices as settings; the map index 0..6 becomes map
+    // number 1..7, computed in 8 bits.
+    static TGameSettings SettingsFromChoices(std::uint8_t faceChoice, std::uint8_t backgroundChoice,
+                                             std::uint8_t mapChoice, std::uint8_t hintChoice);
 
     void UpdateStatus();
     // Brings coverage and neighbours up to date, then repaints.
@@ -51,8 +64,10 @@ public:
     void GameTimerTimer();
     std::string NextElapsedText();
 
+    // True while a hint blinks; a close requested meanwhile must wait for it.
     bool IsHinting() const { return m_hintDepth > 0; }
 
+    // H:MM:SS with unpadded, unlimited hours; negative counts show as 0:00:00.
     static std::string ClockText(std::int32_t seconds);
     // How long each half of a hint blink lasts for a HintSpeed value.
     static std::chrono::microseconds HintBlinkHalf(std::uint8_t hintSpeed);
@@ -60,6 +75,7 @@ public:
 private:
     void RemovePair(TTileNumber first, TTileNumber second);
     void Win();
+    void SetHinted(const TTilePair& pair, bool hinted);
 
     TGameEffects& m_effects;
     int m_hintDepth = 0;

@@ -27,14 +27,18 @@ public:
         for (const TMapPosition& p : MapLayout(map)) {
             m_onMap[p.X / 2][p.Y / 2][p.Z] = true;
         }
+        m_board.CreateTiles(map);
     }
 
     // Returns an empty string, or what went wrong.
     QString PlayGame()
     {
         m_board.RestoreAllTiles();
-        m_board.CreateTiles(m_map);
+        m_board.LoadMapPositions(m_map);
         m_board.DealTiles();
+        if (!m_board.FindMove()) {
+            return QStringLiteral("no playable pair after the first deal");
+        }
         for (int step = 0; step < 1000; ++step) {
             if (QString fault = CheckInvariants(); !fault.isEmpty()) {
                 return QStringLiteral("step %1: %2").arg(step).arg(fault);

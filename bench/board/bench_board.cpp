@@ -1,0 +1,121 @@
+// Speed of the board core: analysis, the search for a pair, the deal, and a whole game.
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "board/board.h"
+#include "board/board_effects.h"
+#include "board/random_source.h"
+
+namespace {
+
+class TQuietEffects final : public TBoardEffects {
+public:
+    void ShowInformation(const std::string&) override {}
+    void EnableGameTimer(bool) override {}
+    void EnableUndo(bool) override {}
+};
+
+class TSeededRandom final : public TRandomSource {
+public:
+    void Seed() override {}
+    int Draw(int low, int high) override
+    {
+        return std::uniform_int_distribution<int>(low, high)(Engine);
+    }
+    std::mt19937 Engine{42};
+};
+
+struct TBench {
+    TQuietEffects Effects;
+    TSeededRandom Random;
+    TBoard Board{Effects, Random};
+
+    explicit TBench(int map)
+    {
+        Board.CreateTiles(map);
+        Board.DealTiles();
+    }
+
+    void Analyse()
+    {
+        Board.MarkCovered();
+        Board.LinkNeighbours();
+    }
+
+    // Removes the first playable pair, or shuffles; false once the game is over.
+    bool Step()
+    {
+        if (const auto pair = Board.FindMove()) {
+            Board.Tiles[pair->First].Present = false;
+            Board.Tiles[pair->Second].Present = false;
+            Analyse();
+            return true;
+        }
+        if (Board.PresentCount() == 0 || Board.IsLostPosition()) {
+            return false;
+        }
+        Board.DealTiles();
+        return true;
+    }
+};
+
+void BM_AnalyseFullBoard(benchmark::State& state)
+{
+    TBench bench(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        bench.Analyse();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_AnalyseFullBoard)->DenseRange(1, 7);
+
+void BM_FindMoveFullBoard(benchmark::State& state)
+{
+    TBench bench(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench.Board.FindMove());
+    }
+}
+BENCHMARK(BM_FindMoveFullBoard);
+
+// Few tiles left and no pair among them: the search scans the whole board.
+void BM_FindMoveNearlyEmpty(benchmark::State& state)
+{
+    TBench bench(1);
+    for (TTileClass& tile : bench.Board.Tiles) {
+        tile.Present = tile.Number() % 4 == 1 && tile.Number() < 24;
+    }
+    bench.Analyse();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench.Board.FindMove());
+    }
+}
+BENCHMARK(BM_FindMoveNearlyEmpty);
+
+void BM_DealFullBoard(benchmark::State& state)
+{
+    TBench bench(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        bench.Board.DealTiles();
+    }
+}
+BENCHMARK(BM_DealFullBoard)->Arg(1)->Arg(6);
+
+void BM_WholeGame(benchmark::State& state)
+{
+    TBench bench(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        bench.Board.RestoreAllTiles();
+        bench.Board.LoadMapPositions(static_cast<int>(state.range(0)));
+        bench.Board.DealTiles();
+        while (bench.Step()) {
+        }
+    }
+}
+BENCHMARK(BM_WholeGame)->Arg(1)->Arg(7);
+
+} // namespace
+
+BENCHMARK_MAIN();

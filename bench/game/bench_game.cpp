@@ -1,0 +1,129 @@
+// Speed of the game rules core: the hit test, one press, and a game played by presses.
+#include <optional>
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "board/placement.h"
+#include "board/random_source.h"
+#include "game/game_control.h"
+#include "game/game_effects.h"
+
+namespace {
+
+class TQuietEffects final : public TGameEffects {
+public:
+    void ShowInformation(const std::string&) override {}
+    void EnableGameTimer(bool) override {}
+    void EnableUndo(bool) override {}
+    void EnableHintAndShuffle(bool) override {}
+    void SetStatusText(TStatusPanel, const std::string&) override {}
+    void RepaintBoard() override {}
+    void ShowWinner(const std::string&, std::int32_t, const std::string&) override {}
+    void WaitProcessingEvents(std::chrono::microseconds) override {}
+};
+
+class TSeededRandom final : public TRandomSource {
+public:
+    void Seed() override {}
+    int Draw(int low, int high) override
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_engine);
+    }
+
+private:
+    std::mt19937 m_engine{7};
+};
+
+struct TBench {
+    TQuietEffects Effects;
+    TSeededRandom Random;
+    TGameControl Game{Effects, Random};
+
+    explicit TBench(int map)
+    {
+        Game.Settings.MapNumber = static_cast<std::uint8_t>(map);
+        Game.Board.CreateTiles(map);
+        Game.StartNewGame();
+    }
+
+    // A pixel inside the tile's hit area that the hit test maps to it.
+    std::optional<std::pair<int, int>> PressPoint(TTileNumber number) const
+    {
+        const TTileClass& tile = Game.Board.Tiles[number];
+        for (int dy = 2; dy <= 49; dy += 4) {
+            for (int dx = 6; dx <= 37; dx += 4) {
+                const int x = TileLeft(tile) + dx;
+                const int y = TileTop(tile) + dy;
+                if (Game.HitTest(x, y) == number) {
+                    return std::make_pair(x, y);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Presses the first playable pair, or shuffles; false once the game is over.
+    bool Step()
+    {
+        const auto pair = Game.Board.FindMove();
+        if (!pair) {
+            if (Game.Board.PresentCount() == 0 || Game.Board.IsLostPosition()) {
+                return false;
+            }
+            Game.ShuffleActionExecute();
+            return true;
+        }
+        for (const TTileNumber number : {pair->First, pair->Second}) {
+            const auto point = PressPoint(number);
+            if (!point) {
+                return false;
+            }
+            Game.BackgroundImageMouseDown(point->first, point->second);
+        }
+        return true;
+    }
+};
+
+void BM_HitTest(benchmark::State& state)
+{
+    TBench bench(static_cast<int>(state.range(0)));
+    int x = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench.Game.HitTest(x % 656, 200));
+        x += 7;
+    }
+}
+BENCHMARK(BM_HitTest)->DenseRange(1, 7);
+
+void BM_PressSelectDeselect(benchmark::State& state)
+{
+    TBench bench(1);
+    const auto pair = bench.Game.Board.FindMove();
+    const auto point = pair ? bench.PressPoint(pair->First) : std::nullopt;
+    if (!point) {
+        state.SkipWithError("no free tile to press");
+        return;
+    }
+    for (auto _ : state) {
+        bench.Game.BackgroundImageMouseDown(point->first, point->second);
+    }
+}
+BENCHMARK(BM_PressSelectDeselect);
+
+void BM_GameByPresses(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TBench bench(static_cast<int>(state.range(0)));
+        int steps = 0;
+        while (bench.Step() && ++steps < 400) {
+        }
+        benchmark::DoNotOptimize(bench.Game.Board.PresentCount());
+    }
+}
+BENCHMARK(BM_GameByPresses)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

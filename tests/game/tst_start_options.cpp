@@ -1,0 +1,214 @@
+// Start-up from the settings store, and the Options dialog's changes.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "game_test_support.h"
+#include "store/reg_options.h"
+#include "store/store_error.h"
+
+namespace {
+
+struct TSettingsRow {
+    int FaceStyle;
+    int MapNumber;
+    int BackgroundIndex;
+    int HintSpeed;
+};
+
+void CompareSettings(const TGameSettings& actual, const TSettingsRow& expected)
+{
+    QCOMPARE(int(actual.FaceStyle), expected.FaceStyle);
+    QCOMPARE(int(actual.MapNumber), expected.MapNumber);
+    QCOMPARE(int(actual.BackgroundIndex), expected.BackgroundIndex);
+    QCOMPARE(int(actual.HintSpeed), expected.HintSpeed);
+}
+
+} // namespace
+
+class TstStartOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstStartOnEmptyStore();
+    void storedSettings_data();
+    void storedSettings();
+    void storeErrorEndsStartUp();
+    void settingsFromChoices();
+    void optionsSameMap_data();
+    void optionsSameMap();
+    void optionsOtherMap();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void TstStartOptions::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+}
+
+void TstStartOptions::firstStartOnEmptyStore()
+{
+    TTestGame test;
+    TRegOptions store;
+    test.Game.FormCreate(store);
+    CompareSettings(test.Game.Settings, {1, 1, 1, 1});
+    QCOMPARE(test.Game.Board.UndoCount(), 0);
+    QVERIFY(test.Effects.Calls.empty());
+
+    test.Game.FormShow();
+    QCOMPARE(PresentPositions(test.Game.Board), MapPositions(1));
+    QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
+    QCOMPARE(test.Effects.Status[TStatusPanel::Hints], std::string("Hints:  0"));
+    QCOMPARE(test.Effects.Status.count(TStatusPanel::Time), std::size_t(0));
+    QCOMPARE(test.Effects.Count("EnableGameTimer 1"), 0);
+    QCOMPARE(test.Game.ElapsedSeconds, 0);
+    QCOMPARE(test.Game.HintCount, 0);
+    QVERIFY(test.Game.Board.FindMove().has_value());
+}
+
+void TstStartOptions::storedSettings_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("background");
+    QTest::addColumn<int>("mapId");
+    QTest::addColumn<int>("hintSpeed");
+    QTest::addColumn<int>("mapNumber");
+
+    QTest::newRow("last map") << 0 << 4 << 6 << 2 << 7;
+    QTest::newRow("first map") << 1 << 0 << 0 << 0 << 1;
+    // Only a change made outside the game stores these; it must still start.
+    QTest::newRow("map index 255 wraps to 0") << 1 << 1 << 255 << 9 << 0;
+    QTest::newRow("map index 7") << 7 << 200 << 7 << 1 << 8;
+}
+
+void TstStartOptions::storedSettings()
+{
+    QFETCH(int, face);
+    QFETCH(int, background);
+    QFETCH(int, mapId);
+    QFETCH(int, hintSpeed);
+    QFETCH(int, mapNumber);
+
+    {
+        TRegOptions writer;
+        QVERIFY(writer.EnsureDefaults());
+        writer.WriteFace(static_cast<std::uint8_t>(face));
+        writer.WriteBackground(static_cast<std::uint8_t>(background));
+        writer.WriteMapId(static_cast<std::uint8_t>(mapId));
+        writer.WriteHintSpeed(static_cast<std::uint8_t>(hintSpeed));
+    }
+    TTestGame test;
+    TRegOptions store;
+    test.Game.FormCreate(store);
+    CompareSettings(test.Game.Settings, {face, mapNumber, background, hintSpeed});
+
+    test.Game.FormShow();
+    const int shownMap = mapNumber >= 1 && mapNumber <= MapCount ? mapNumber : 1;
+    QCOMPARE(PresentPositions(test.Game.Board), MapPositions(shownMap));
+    QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
+}
+
+void TstStartOptions::storeErrorEndsStartUp()
+{
+    // A file where the settings folder belongs makes every write fail.
+    QFile blocker(m_config->filePath("velumi"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("occupied");
+    blocker.close();
+
+    TTestGame test;
+    TRegOptions store;
+    QString message;
+    try {
+        test.Game.FormCreate(store);
+    } catch (const TStoreError& error) {
+        message = QString::fromStdString(error.what());
+    }
+    QCOMPARE(message, QString("Failed to set data for 'face'"));
+    // The steps after the failing call did not run: no tile was created.
+    QCOMPARE(int(test.Game.Board.Tiles[1].Number()), 0);
+    QVERIFY(test.Effects.Calls.empty());
+}
+
+void TstStartOptions::settingsFromChoices()
+{
+    const TGameSettings last = TGameControl::SettingsFromChoices(0, 5, 6, 2);
+    CompareSettings(last, {0, 7, 5, 2});
+    const TGameSettings first = TGameControl::SettingsFromChoices(1, 0, 0, 1);
+    CompareSettings(first, {1, 1, 0, 1});
+    CompareSettings(TGameControl::SettingsFromChoices(1, 0, 255, 1), {1, 0, 0, 1});
+}
+
+void TstStartOptions::optionsSameMap_data()
+{
+    QTest::addColumn<int>("lParam");
+
+    for (const int lParam : {0, 1, 2, 3, 5, -4}) {
+        QTest::addRow("lParam %d", lParam) << lParam;
+    }
+}
+
+void TstStartOptions::optionsSameMap()
+{
+    QFETCH(int, lParam);
+
+    TTestGame test;
+    BuildBoard(test, Spread({1, 2, 5, 6, 9}));
+    PressTile(test, 1);
+    PressTile(test, 2);
+    PressTile(test, 5);
+    test.Game.ElapsedSeconds = 65;
+    test.Game.HintCount = 4;
+    const TPositionList positions = PresentPositions(test.Game.Board);
+    test.Effects.Calls.clear();
+
+    // The dialog's map choice differs, but without the map code it is not read.
+    const int result =
+        test.Game.OptionsChanged(TGameControl::SettingsFromChoices(0, 3, 4, 2), lParam);
+    QCOMPARE(result, 1);
+    CompareSettings(test.Game.Settings, {0, 1, 3, 2});
+    QCOMPARE(PresentPositions(test.Game.Board), positions);
+    QCOMPARE(test.Game.Board.PresentCount(), 3);
+    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(5));
+    QVERIFY(test.Game.Board.Tiles[5].Selected);
+    QCOMPARE(test.Game.Board.UndoCount(), 1);
+    QCOMPARE(test.Game.ElapsedSeconds, 65);
+    QCOMPARE(test.Game.HintCount, 4);
+    QCOMPARE(test.Effects.Calls, std::vector<std::string>{"RepaintBoard"});
+}
+
+void TstStartOptions::optionsOtherMap()
+{
+    TTestGame test;
+    BuildBoard(test, Spread({1, 2, 5, 6, 9}));
+    PressTile(test, 1);
+    PressTile(test, 2);
+    PressTile(test, 5);
+    test.Game.ElapsedSeconds = 65;
+    test.Game.HintCount = 4;
+    test.Effects.Calls.clear();
+
+    const int result =
+        test.Game.OptionsChanged(TGameControl::SettingsFromChoices(0, 3, 2, 0), OptionsMapChanged);
+    QCOMPARE(result, 1);
+    CompareSettings(test.Game.Settings, {0, 3, 3, 0});
+    QCOMPARE(PresentPositions(test.Game.Board), MapPositions(3));
+    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(0));
+    QCOMPARE(test.Game.Board.UndoCount(), 0);
+    QCOMPARE(test.Game.ElapsedSeconds, 0);
+    QCOMPARE(test.Game.HintCount, 0);
+    QCOMPARE(test.Effects.Count("EnableGameTimer 1"), 1);
+    QCOMPARE(test.Effects.Count("EnableHintAndShuffle 1"), 1);
+    QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
+    // Drawn once by the new game and once more afterwards.
+    QCOMPARE(test.Effects.Count("RepaintBoard"), 2);
+    QCOMPARE(test.Effects.Last(), std::string("RepaintBoard"));
+}
+
+QTEST_GUILESS_MAIN(TstStartOptions)
+#include "tst_start_options.moc"
