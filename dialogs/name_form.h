@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
+class QLineEdit;
 class TImageForm;
 
 class TNameForm : public QDialog {
@@ -18,5 +20,20 @@ public:
     std::int32_t HintCount = 0;
     QString MapName;
 
-    // ... the rest is the dialogs developer's.
+public slots:
+    // Store failures propagate to the caller; the dialog stays open.
+    void AcceptBitBtnClick();
+    void CancelBitBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Escape presses Cancel.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+
+    QLabel* m_congratsLabel = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
 };

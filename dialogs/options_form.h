@@ -2,11 +2,17 @@
 // duration, with Apply, Accept and Cancel.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include <QDialog>
 
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
 class TImageForm;
+class TPreviewPanel;
 
 class TOptionsForm : public QDialog {
     Q_OBJECT
@@ -23,10 +29,52 @@ signals:
     // choices while handling it. LParam 4 means the map changed.
     void OptionsChanged(int wParam, int lParam);
 
-    // ... the rest is the dialogs developer's.
+public slots:
+    void TileFaceImage1Click();
+    void TileFaceImage2Click();
+    void BGDImage1Click();
+    void BgdImage2Click();
+    void BgdImage3Click();
+    void BgdImage4Click();
+    void BgdImage5Click();
+    void BgdImage6Click();
+    // Store failures in Accept propagate to the caller; the dialog stays open.
+    void AcceptBitBtnClick();
+    void CancelBitBtnClick();
+    void ApplyBitBtnClick();
+
+protected:
+    // Each showing reloads the choices from the store.
+    void showEvent(QShowEvent* event) override;
+    // Escape presses Cancel.
+    void reject() override;
+    // A close by the window system or by the main window only hides.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void FormCreate(const TImageForm& images);
+    void FormShow();
+    void CreateFacePanels(const TImageForm& images);
+    void CreateBackgroundPanels(const TImageForm& images);
+    void CreateRadioGroups();
+    void CreateButtons(const TImageForm& images);
+    void ChooseFace(std::uint8_t face);
+    void ChooseBackground(std::uint8_t background);
+    void HighlightFace();
+    void HighlightBackground();
+    int MapLParam() const;
+
+    std::uint8_t m_savedFace = 0;
+    std::uint8_t m_savedBackground = 0;
+    std::uint8_t m_savedMap = 0;
+    std::uint8_t m_savedHint = 1;
     std::uint8_t m_faceChoice = 0;
     std::uint8_t m_backgroundChoice = 0;
     std::uint8_t m_mapChoice = 0;
     std::uint8_t m_hintChoice = 1;
+
+    std::array<TPreviewPanel*, 2> m_facePanels{};
+    std::array<TPreviewPanel*, 6> m_backgroundPanels{};
+    QButtonGroup* m_mapRadioGroup = nullptr;
+    QButtonGroup* m_hintRadioGroup = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QTreeWidget;
 class TImageForm;
 
 class TScoresForm : public QDialog {
@@ -10,5 +11,22 @@ class TScoresForm : public QDialog {
 public:
     TScoresForm(const TImageForm& images, QWidget* parent = nullptr);
 
-    // ... the rest is the dialogs developer's.
+public slots:
+    void AcceptBitBtnClick();
+    // Failing to write the file throws std::runtime_error; the old file stays.
+    void ExportBitBtnClick();
+
+protected:
+    // Each showing rebuilds the list from the store.
+    void showEvent(QShowEvent* event) override;
+    // Escape presses Close.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateScoresList();
+    void FormShow();
+    QByteArray ExportText() const;
+
+    QTreeWidget* m_scoresListView = nullptr;
 };

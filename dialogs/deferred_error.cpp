@@ -1,0 +1,11 @@
+// Passing an error caught inside a show event on to the application's error handler.
+#include "dialogs/deferred_error.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+void RaiseFromEventLoop(QObject& context, std::exception_ptr error)
+{
+    QMetaObject::invokeMethod(
+        &context, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,121 @@
+// The winner dialog: the score, the name edit, Accept and Cancel.
+#include "dialogs/name_form.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "presentation/image_store.h"
+#include "presentation/modal_prompts.h"
+#include "presentation/secondary_window.h"
+#include "store/reg_options.h"
+
+namespace {
+
+// The labels reach to the inner edge of the bevel: the layout's 145 pixels
+// clip the name prompt in fonts wider than the one it was drawn for.
+constexpr int LabelWidth = 167;
+constexpr int SmallestFontPixels = 8;
+
+// A label keeps its place; its font shrinks until the text fits its width.
+void FitText(QLabel& label)
+{
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
+           font.pixelSize() > SmallestFontPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label.setFont(font);
+}
+
+QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, const QRect& place)
+{
+    auto* label = new QLabel(text, &parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+TNameForm::TNameForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NameForm"));
+    SetUpSecondaryWindow(*this, QStringLiteral("You have won the game!"), QSize(232, 135));
+    setWindowIcon(images.MainIcon());
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setGeometry(8, 8, 217, 89);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("IconImage"));
+    icon->setGeometry(16, 16, 32, 32);
+    icon->setPixmap(images.MainIconPixmap());
+    m_congratsLabel =
+        MakeLabel(*this, QStringLiteral("CongratsLabel"), QString(), QRect(56, 16, LabelWidth, 13));
+    FitText(*MakeLabel(*this, QStringLiteral("NameLabel"),
+                       QStringLiteral("Please enter your name below:"),
+                       QRect(56, 32, LabelWidth, 13)));
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("NameEdit"));
+    m_nameEdit->setGeometry(16, 56, 201, 21);
+    QPushButton* accept =
+        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Accept"),
+                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(24, 104, 75, 25));
+    QPushButton* cancel =
+        MakeBitButton(*this, QStringLiteral("CancelBitBtn"), QStringLiteral("Cancel"),
+                      images.ButtonGlyph(TButtonGlyph::Cross), QRect(128, 104, 75, 25));
+    accept->setDefault(true);
+    setTabOrder(m_nameEdit, accept);
+    setTabOrder(accept, cancel);
+    m_nameEdit->setFocus();
+    connect(accept, &QPushButton::clicked, this, &TNameForm::AcceptBitBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &TNameForm::CancelBitBtnClick);
+}
+
+void TNameForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TNameForm::FormShow()
+{
+    m_congratsLabel->setFont(font());
+    m_congratsLabel->setText(QStringLiteral("Score: ") + ScoreText);
+    FitText(*m_congratsLabel);
+}
+
+void TNameForm::AcceptBitBtnClick()
+{
+    const QString name = m_nameEdit->text();
+    if (name.isEmpty()) {
+        ModalPrompts().Error(this, QStringLiteral("Please enter your name first."));
+        return;
+    }
+    TRegOptions().AddScore(name.toStdString(), ScoreText.toStdString(), HintCount,
+                           MapName.toStdString());
+    hide();
+}
+
+void TNameForm::CancelBitBtnClick()
+{
+    hide();
+}
+
+void TNameForm::reject()
+{
+    CancelBitBtnClick();
+}
+
+void TNameForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}

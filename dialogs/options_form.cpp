@@ -1,0 +1,288 @@
+// The Options dialog: previews, radio groups, and the message to the main window.
+#include "dialogs/options_form.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStringList>
+
+#include "dialogs/deferred_error.h"
+#include "dialogs/preview_panel.h"
+#include "dialogs/radio_group.h"
+#include "presentation/image_store.h"
+#include "presentation/secondary_window.h"
+#include "store/reg_options.h"
+
+namespace {
+
+// Message codes of WM_OPTIONSCHANGED.
+constexpr int AcceptCode = 1;
+constexpr int CancelCode = 2;
+constexpr int ApplyCode = 3;
+constexpr int SameMapCode = 3;
+constexpr int OtherMapCode = 4;
+
+constexpr QSize FaceCell(40, 56);
+
+struct TPanelPlace {
+    const char* Panel;
+    const char* Image;
+    QPoint Place;
+};
+
+constexpr TPanelPlace FacePanels[] = {
+    {"TileFacePanel1", "TileFaceImage1", {16, 24}},
+    {"TileFacePanel2", "TileFaceImage2", {16, 112}},
+};
+
+constexpr TPanelPlace BackgroundPanels[] = {
+    {"BgdPanel1", "BGDImage1", {8, 24}},  {"BgdPanel2", "BgdImage2", {8, 80}},
+    {"BgdPanel3", "BgdImage3", {8, 136}}, {"BgdPanel4", "BgdImage4", {56, 24}},
+    {"BgdPanel5", "BgdImage5", {56, 80}}, {"BgdPanel6", "BgdImage6", {56, 136}},
+};
+
+QGroupBox* MakeGroupBox(QWidget& parent, const char* name, const char* caption, QRect place)
+{
+    auto* box = new QGroupBox(QString::fromUtf8(caption), &parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setGeometry(place);
+    return box;
+}
+
+} // namespace
+
+TOptionsForm::TOptionsForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OptionsForm"));
+    SetUpSecondaryWindow(*this, QStringLiteral("Velumi Options"), QSize(317, 297));
+    FormCreate(images);
+}
+
+void TOptionsForm::FormCreate(const TImageForm& images)
+{
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("CentralBevel"));
+    bevel->setGeometry(0, 0, 313, 265);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    CreateFacePanels(images);
+    CreateBackgroundPanels(images);
+    CreateRadioGroups();
+    CreateButtons(images);
+}
+
+void TOptionsForm::CreateFacePanels(const TImageForm& images)
+{
+    QGroupBox* box = MakeGroupBox(*this, "FaceGroupBox", "Tile Face", QRect(8, 8, 81, 193));
+    // The normal look of face 0 of each atlas.
+    const QImage pictures[] = {images.TileAtlas1().copy(QRect(QPoint(0, 0), FaceCell)),
+                               images.TileAtlas2().copy(QRect(QPoint(0, 0), FaceCell))};
+    for (std::size_t i = 0; i < m_facePanels.size(); ++i) {
+        const TPanelPlace& place = FacePanels[i];
+        m_facePanels[i] = new TPreviewPanel(pictures[i], QString::fromUtf8(place.Panel),
+                                            QString::fromUtf8(place.Image), place.Place, box);
+    }
+    connect(&m_facePanels[0]->Image(), &TPreviewImage::Clicked, this,
+            &TOptionsForm::TileFaceImage1Click);
+    connect(&m_facePanels[1]->Image(), &TPreviewImage::Clicked, this,
+            &TOptionsForm::TileFaceImage2Click);
+}
+
+void TOptionsForm::CreateBackgroundPanels(const TImageForm& images)
+{
+    QGroupBox* box =
+        MakeGroupBox(*this, "BackgroundGroupBox", "Game Background", QRect(96, 8, 105, 193));
+    for (std::size_t i = 0; i < m_backgroundPanels.size(); ++i) {
+        const TPanelPlace& place = BackgroundPanels[i];
+        const QRect cell(PatternSize * static_cast<int>(i), 0, PatternSize, PatternSize);
+        m_backgroundPanels[i] =
+            new TPreviewPanel(images.BackgroundImage().copy(cell), QString::fromUtf8(place.Panel),
+                              QString::fromUtf8(place.Image), place.Place, box);
+    }
+    using TClick = void (TOptionsForm::*)();
+    constexpr TClick clicks[] = {&TOptionsForm::BGDImage1Click, &TOptionsForm::BgdImage2Click,
+                                 &TOptionsForm::BgdImage3Click, &TOptionsForm::BgdImage4Click,
+                                 &TOptionsForm::BgdImage5Click, &TOptionsForm::BgdImage6Click};
+    for (std::size_t i = 0; i < m_backgroundPanels.size(); ++i) {
+        connect(&m_backgroundPanels[i]->Image(), &TPreviewImage::Clicked, this, clicks[i]);
+    }
+}
+
+void TOptionsForm::CreateRadioGroups()
+{
+    const QStringList maps = {QStringLiteral("Babel"),       QStringLiteral("Ridge"),
+                              QStringLiteral("Flat Square"), QStringLiteral("Towers"),
+                              QStringLiteral("Bridge"),      QStringLiteral("Castle"),
+                              QStringLiteral("Pyramid")};
+    m_mapRadioGroup =
+        MakeRadioGroup(*this, QStringLiteral("MapRadioGroup"), QStringLiteral("Map Selection"),
+                       QRect(208, 8, 97, 193), maps, 1);
+    const QStringList hints = {QStringLiteral("short"), QStringLiteral("medium"),
+                               QStringLiteral("long")};
+    m_hintRadioGroup =
+        MakeRadioGroup(*this, QStringLiteral("HintRadioGroup"),
+                       QStringLiteral("Hint Display Duration"), QRect(8, 208, 297, 49), hints, 3);
+    SelectRadioItem(*m_mapRadioGroup, m_mapChoice);
+    SelectRadioItem(*m_hintRadioGroup, m_hintChoice);
+    // MapRadioGroupClick and HintRadioGroupClick: any item that becomes selected.
+    connect(m_mapRadioGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            m_mapChoice = static_cast<std::uint8_t>(id);
+        }
+    });
+    connect(m_hintRadioGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            m_hintChoice = static_cast<std::uint8_t>(id);
+        }
+    });
+}
+
+void TOptionsForm::CreateButtons(const TImageForm& images)
+{
+    QPushButton* accept =
+        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Accept"),
+                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(8, 272, 75, 25));
+    QPushButton* cancel =
+        MakeBitButton(*this, QStringLiteral("CancelBitBtn"), QStringLiteral("Cancel"),
+                      images.ButtonGlyph(TButtonGlyph::Cross), QRect(120, 272, 75, 25));
+    QPushButton* apply =
+        MakeBitButton(*this, QStringLiteral("ApplyBitBtn"), QStringLiteral("Apply"),
+                      images.ButtonGlyph(TButtonGlyph::Apply), QRect(232, 272, 75, 25));
+    accept->setDefault(true);
+    connect(accept, &QPushButton::clicked, this, &TOptionsForm::AcceptBitBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &TOptionsForm::CancelBitBtnClick);
+    connect(apply, &QPushButton::clicked, this, &TOptionsForm::ApplyBitBtnClick);
+}
+
+void TOptionsForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        try {
+            FormShow();
+        } catch (...) {
+            RaiseFromEventLoop(*this, std::current_exception());
+        }
+    }
+}
+
+void TOptionsForm::FormShow()
+{
+    TRegOptions store;
+    m_faceChoice = store.ReadFace();
+    m_backgroundChoice = store.ReadBackground();
+    m_mapChoice = store.ReadMapId();
+    m_hintChoice = store.ReadHintSpeed();
+    m_savedFace = m_faceChoice;
+    m_savedBackground = m_backgroundChoice;
+    m_savedMap = m_mapChoice;
+    m_savedHint = m_hintChoice;
+    HighlightFace();
+    HighlightBackground();
+    SelectRadioItem(*m_mapRadioGroup, m_mapChoice);
+    SelectRadioItem(*m_hintRadioGroup, m_hintChoice);
+}
+
+void TOptionsForm::HighlightFace()
+{
+    for (std::size_t i = 0; i < m_facePanels.size(); ++i) {
+        m_facePanels[i]->SetMarked(m_faceChoice == i);
+    }
+}
+
+void TOptionsForm::HighlightBackground()
+{
+    for (std::size_t i = 0; i < m_backgroundPanels.size(); ++i) {
+        m_backgroundPanels[i]->SetMarked(m_backgroundChoice == i);
+    }
+}
+
+void TOptionsForm::ChooseFace(std::uint8_t face)
+{
+    m_faceChoice = face;
+    HighlightFace();
+}
+
+void TOptionsForm::ChooseBackground(std::uint8_t background)
+{
+    m_backgroundChoice = background;
+    HighlightBackground();
+}
+
+void TOptionsForm::TileFaceImage1Click()
+{
+    ChooseFace(0);
+}
+void TOptionsForm::TileFaceImage2Click()
+{
+    ChooseFace(1);
+}
+void TOptionsForm::BGDImage1Click()
+{
+    ChooseBackground(0);
+}
+void TOptionsForm::BgdImage2Click()
+{
+    ChooseBackground(1);
+}
+void TOptionsForm::BgdImage3Click()
+{
+    ChooseBackground(2);
+}
+void TOptionsForm::BgdImage4Click()
+{
+    ChooseBackground(3);
+}
+void TOptionsForm::BgdImage5Click()
+{
+    ChooseBackground(4);
+}
+void TOptionsForm::BgdImage6Click()
+{
+    ChooseBackground(5);
+}
+
+int TOptionsForm::MapLParam() const
+{
+    return m_mapChoice == m_savedMap ? SameMapCode : OtherMapCode;
+}
+
+void TOptionsForm::ApplyBitBtnClick()
+{
+    emit OptionsChanged(ApplyCode, MapLParam());
+}
+
+void TOptionsForm::AcceptBitBtnClick()
+{
+    {
+        TRegOptions store;
+        store.WriteFace(m_faceChoice);
+        store.WriteBackground(m_backgroundChoice);
+        store.WriteMapId(m_mapChoice);
+        store.WriteHintSpeed(m_hintChoice);
+    }
+    emit OptionsChanged(AcceptCode, MapLParam());
+    hide();
+}
+
+void TOptionsForm::CancelBitBtnClick()
+{
+    m_faceChoice = m_savedFace;
+    m_backgroundChoice = m_savedBackground;
+    m_mapChoice = m_savedMap;
+    m_hintChoice = m_savedHint;
+    emit OptionsChanged(CancelCode, CancelCode);
+    hide();
+}
+
+void TOptionsForm::reject()
+{
+    CancelBitBtnClick();
+}
+
+void TOptionsForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}

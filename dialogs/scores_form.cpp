@@ -1,0 +1,181 @@
+// The Scores window: lists the score table and exports the listed rows.
+#include "dialogs/scores_form.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+
+#include "dialogs/deferred_error.h"
+#include "dialogs/score_export.h"
+#include "presentation/image_store.h"
+#include "presentation/modal_prompts.h"
+#include "presentation/secondary_window.h"
+#include "store/delimited.h"
+#include "store/reg_options.h"
+
+namespace {
+
+struct TScoreColumn {
+    const char* Header;
+    int Width;
+    Qt::Alignment Alignment;
+};
+
+constexpr std::array<TScoreColumn, 5> ScoreColumns = {{
+    {"date", 130, Qt::AlignLeft | Qt::AlignVCenter},
+    {"player", 130, Qt::AlignLeft | Qt::AlignVCenter},
+    {"score", 60, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"hints", 40, Qt::AlignRight | Qt::AlignVCenter},
+    {"map", 116, Qt::AlignHCenter | Qt::AlignVCenter},
+}};
+
+constexpr int MaxRecordNumber = 255; // record numbers are 8-bit
+
+const QString ExportFilters =
+    QStringLiteral("Excel Comma Separated (*.csv);;Text Document (*.txt);;All (*.*)");
+
+QTreeWidgetItem* MakeRow(const std::vector<std::string>& fields)
+{
+    auto* row = new QTreeWidgetItem;
+    // Further fields are ignored; missing ones leave their columns empty.
+    for (std::size_t column = 0; column < ScoreColumns.size(); ++column) {
+        if (column < fields.size()) {
+            row->setText(static_cast<int>(column), QString::fromStdString(fields[column]));
+        }
+        row->setTextAlignment(static_cast<int>(column), ScoreColumns[column].Alignment);
+    }
+    return row;
+}
+
+} // namespace
+
+TScoresForm::TScoresForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ScoresForm"));
+    SetUpSecondaryWindow(*this, QStringLiteral("Velumi Scores"), QSize(497, 535));
+    setWindowIcon(images.MainIcon());
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setGeometry(0, 0, 497, 497);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    CreateScoresList();
+    QPushButton* exportButton =
+        MakeBitButton(*this, QStringLiteral("ExportBitBtn"), QStringLiteral("Export"),
+                      images.ButtonGlyph(TButtonGlyph::Export), QRect(64, 504, 75, 25));
+    QPushButton* close =
+        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Close"),
+                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(336, 504, 75, 25));
+    close->setDefault(true);
+    connect(exportButton, &QPushButton::clicked, this, &TScoresForm::ExportBitBtnClick);
+    connect(close, &QPushButton::clicked, this, &TScoresForm::AcceptBitBtnClick);
+}
+
+void TScoresForm::CreateScoresList()
+{
+    m_scoresListView = new QTreeWidget(this);
+    m_scoresListView->setObjectName(QStringLiteral("ScoresListView"));
+    m_scoresListView->setGeometry(8, 8, 481, 481);
+    m_scoresListView->setRootIsDecorated(false);
+    m_scoresListView->setItemsExpandable(false);
+    m_scoresListView->setSortingEnabled(false);
+    m_scoresListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_scoresListView->setFocusPolicy(Qt::ClickFocus);
+    m_scoresListView->setColumnCount(static_cast<int>(ScoreColumns.size()));
+    auto* header = new QTreeWidgetItem;
+    for (std::size_t column = 0; column < ScoreColumns.size(); ++column) {
+        const int index = static_cast<int>(column);
+        header->setText(index, QString::fromUtf8(ScoreColumns[column].Header));
+        header->setTextAlignment(index, ScoreColumns[column].Alignment);
+    }
+    m_scoresListView->setHeaderItem(header);
+    m_scoresListView->header()->setStretchLastSection(false);
+    m_scoresListView->header()->setSectionsClickable(false);
+    for (std::size_t column = 0; column < ScoreColumns.size(); ++column) {
+        m_scoresListView->setColumnWidth(static_cast<int>(column), ScoreColumns[column].Width);
+    }
+}
+
+void TScoresForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        try {
+            FormShow();
+        } catch (...) {
+            // The rows read so far stay listed.
+            RaiseFromEventLoop(*this, std::current_exception());
+        }
+    }
+}
+
+void TScoresForm::FormShow()
+{
+    m_scoresListView->clear();
+    TRegOptions store;
+    for (int number = 1; number <= MaxRecordNumber; ++number) {
+        const std::optional<std::string> record =
+            store.ReadScore(static_cast<std::uint8_t>(number));
+        if (!record) {
+            break;
+        }
+        m_scoresListView->addTopLevelItem(
+            MakeRow(SplitDelimited(*record, ScoreSeparator, ScoreQuote)));
+    }
+}
+
+void TScoresForm::AcceptBitBtnClick()
+{
+    hide();
+}
+
+QByteArray TScoresForm::ExportText() const
+{
+    QByteArray text;
+    for (int index = 0; index < m_scoresListView->topLevelItemCount(); ++index) {
+        const QTreeWidgetItem* row = m_scoresListView->topLevelItem(index);
+        std::vector<std::string> subItems;
+        for (int column = 1; column < static_cast<int>(ScoreColumns.size()); ++column) {
+            subItems.push_back(row->text(column).toStdString());
+        }
+        // The date is written as it is, unquoted, although it holds a space.
+        text += row->text(0).toUtf8();
+        text += ',';
+        text += QByteArray::fromStdString(JoinDelimited(subItems, U',', U'"'));
+        text += "\r\n";
+    }
+    return text;
+}
+
+void TScoresForm::ExportBitBtnClick()
+{
+    const QString chosen = ModalPrompts().SaveFileName(this, ExportFilters, QStringLiteral("csv"));
+    if (chosen.isNull()) {
+        return;
+    }
+    if (chosen.isEmpty()) {
+        ModalPrompts().Error(this, QStringLiteral("Please specify the file name."));
+        return;
+    }
+    const QString fullName = QFileInfo(chosen).absoluteFilePath();
+    SaveExportFile(fullName, ExportText());
+    ModalPrompts().Information(this, QStringLiteral("The file: ") + fullName +
+                                         QStringLiteral("\nhas been saved."));
+}
+
+void TScoresForm::reject()
+{
+    AcceptBitBtnClick();
+}
+
+void TScoresForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}

@@ -1,0 +1,19 @@
+// The About window: program icon, credits, version, terms and availability.
+#pragma once
+
+#include <QDialog>
+
+class TImageForm;
+
+class TAboutForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutForm(const TImageForm& images, QWidget* parent = nullptr);
+
+public slots:
+    void CloseOKClick();
+
+protected:
+    // Escape, and a close request from the window system, press Close.
+    void reject() override;
+};

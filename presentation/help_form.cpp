@@ -1,0 +1,149 @@
+// The Help window: the help text, the list of commands and the Close button.
+#include "presentation/help_form.h"
+
+#include <array>
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "presentation/image_store.h"
+#include "presentation/secondary_window.h"
+
+namespace {
+
+// Several lines end in a space on purpose: each is one line of the text box.
+constexpr std::array<const char*, 17> HelpLines = {
+    "'Velumi' is a simple game designed to allow for rapid learning of the most basic of "
+    "Japanese symbol sets.",
+    "",
+    "Hiragana consists of well over forty characters, which correspond to Latin vowels and "
+    "syllabi. The game is designed to allow for learning ",
+    "of the sounding of the Hiragana symbols. These are indicated to the player and the "
+    "recognition of the symbols is learned through the ",
+    "method of searching for the similarities of tiles used.",
+    "",
+    "THE GAME RULES",
+    "",
+    "At the beginning of each game a player is presented with a collection of 184 tiles. These "
+    "are arranged in some complex pattern. The ",
+    "player is requested to identify pairs of identical tiles, which are not blocked from right "
+    "or left by any other tiles. Then, such free tiles may ",
+    "be clicked with the mouse one after the other and in this way removed from the board. In "
+    "order for a tile to be available for removal it has ",
+    "to have an unblocked edge (either right or left). Otherwise it may be positioned anywhere "
+    "on the board.",
+    "",
+    "The objective of the game is to remove all of the tiles in the shortest possible time.",
+    "",
+    "The time taken to successfully complete a game is noted in the 'scores' table so that the "
+    "player may compare the current result with the ",
+    "one obtained by other players if desired.",
+};
+
+struct TMenuItem {
+    TActionGlyph Glyph;
+    const char* Caption;
+};
+
+// The runs of spaces line the dashes up in the window's font; keep them as they are.
+constexpr std::array<TMenuItem, 8> MenuItems = {{
+    {TActionGlyph::NewGame, "   New Game    -  Start a new game"},
+    {TActionGlyph::Scores, "   View Scores  -  The last 31 completed games are listed by the date"},
+    {TActionGlyph::Hint,
+     "   Hint               -  A suggestion of a move with a ten seconds penalty applied"},
+    {TActionGlyph::Shuffle, "   Shuffle          -  Rearrange randomly the tiles"},
+    {TActionGlyph::Undo,
+     "   Undo            -   92 levels of undo. Shuffling makes the undo start from 0"},
+    {TActionGlyph::Options,
+     "   Options         -  Choose options. Changing the map restarts the game"},
+    {TActionGlyph::Help, "   Help             -  Displays this window"},
+    {TActionGlyph::About,
+     "   About           -  Displays a short note about the authors of the program"},
+}};
+
+constexpr int MenuListBorder = 5;
+
+// A list view with an inner border between its frame and its items.
+class TMenuListView : public QListWidget {
+public:
+    explicit TMenuListView(QWidget* parent) : QListWidget(parent)
+    {
+        setViewportMargins(MenuListBorder, MenuListBorder, MenuListBorder, MenuListBorder);
+    }
+};
+
+} // namespace
+
+THelpForm::THelpForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("HelpForm"));
+    SetUpSecondaryWindow(*this, QStringLiteral("Velumi Help"), QSize(678, 502));
+    CreateHelpText();
+    CreateMenuList(images);
+    QPushButton* close =
+        MakeBitButton(*this, QStringLiteral("CloseBtn"), QStringLiteral("Close"),
+                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(536, 472, 75, 25));
+    close->setDefault(true);
+    close->setFocus();
+    connect(close, &QPushButton::clicked, this, &THelpForm::CloseBtnClick);
+}
+
+void THelpForm::CreateHelpText()
+{
+    auto* group = new QGroupBox(QStringLiteral("Velumi Help"), this);
+    group->setObjectName(QStringLiteral("HelpGroupBox"));
+    group->setGeometry(8, 8, 665, 273);
+    auto* memo = new QPlainTextEdit(group);
+    memo->setObjectName(QStringLiteral("HelpMemo"));
+    memo->setGeometry(8, 15, 649, 250);
+    memo->setReadOnly(true);
+    memo->setFocusPolicy(Qt::ClickFocus);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WordWrap);
+    // The text needs more lines than the box holds once it wraps in today's
+    // wider fonts; a scroll bar appears then, so no line is out of reach.
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList lines;
+    for (const char* line : HelpLines) {
+        lines << QString::fromUtf8(line);
+    }
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void THelpForm::CreateMenuList(const TImageForm& images)
+{
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setGeometry(8, 288, 665, 177);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* list = new TMenuListView(this);
+    list->setObjectName(QStringLiteral("MenuListView"));
+    list->setGeometry(16, 296, 649, 161);
+    list->setViewMode(QListView::ListMode);
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(false);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setIconSize(QSize(16, 16));
+    for (const TMenuItem& item : MenuItems) {
+        list->addItem(
+            new QListWidgetItem(images.ActionIcon(item.Glyph), QString::fromUtf8(item.Caption)));
+    }
+}
+
+void THelpForm::CloseBtnClick()
+{
+    hide();
+}
+
+void THelpForm::reject()
+{
+    CloseBtnClick();
+}

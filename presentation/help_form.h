@@ -1,0 +1,23 @@
+// The Help window: what the game is for, its rules, and the main commands with their icons.
+#pragma once
+
+#include <QDialog>
+
+class TImageForm;
+
+class THelpForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit THelpForm(const TImageForm& images, QWidget* parent = nullptr);
+
+public slots:
+    void CloseBtnClick();
+
+protected:
+    // Escape, and a close request from the window system, press Close.
+    void reject() override;
+
+private:
+    void CreateHelpText();
+    void CreateMenuList(const TImageForm& images);
+};

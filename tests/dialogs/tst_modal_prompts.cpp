@@ -1,0 +1,116 @@
+// Qt's own prompts: the boxes' kind, title and text, and the save dialog's settings.
+#include <functional>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "presentation/modal_prompts.h"
+#include "tests/dialogs/dialog_test_support.h"
+
+namespace {
+
+// Runs inspect on the modal window of that type once it is open, then
+// closes it whatever inspect found, so the test never blocks.
+template <typename TWindow> void WhenModalOpens(std::function<void(const TWindow&)> inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
+        if (window == nullptr) {
+            WhenModalOpens<TWindow>(inspect);
+            return;
+        }
+        inspect(*window);
+        window->reject();
+    });
+}
+
+struct TBoxSeen {
+    bool Seen = false;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QString Title;
+    QString Text;
+    QMessageBox::StandardButtons Buttons;
+};
+
+} // namespace
+
+class TestModalPrompts : public QObject {
+    Q_OBJECT
+private slots:
+    void installedPromptsReplaceQtsOwn();
+    void boxesHaveTheirKindTitleAndText_data();
+    void boxesHaveTheirKindTitleAndText();
+    void saveDialogOffersTheFiltersAndSuffix();
+};
+
+void TestModalPrompts::installedPromptsReplaceQtsOwn()
+{
+    TRecordingPrompts recorder;
+    TModalPrompts* qtPrompts = &ModalPrompts();
+    SetModalPrompts(&recorder);
+    QCOMPARE(&ModalPrompts(), static_cast<TModalPrompts*>(&recorder));
+    ModalPrompts().Error(nullptr, "x");
+    QCOMPARE(recorder.Prompts.size(), 1);
+    SetModalPrompts(nullptr);
+    QCOMPARE(&ModalPrompts(), qtPrompts);
+}
+
+void TestModalPrompts::boxesHaveTheirKindTitleAndText_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::newRow("information") << false;
+    QTest::newRow("error") << true;
+}
+
+void TestModalPrompts::boxesHaveTheirKindTitleAndText()
+{
+    QFETCH(bool, error);
+    QApplication::setApplicationDisplayName("Velumi Test");
+    TBoxSeen seen;
+    WhenModalOpens<QMessageBox>([&seen](const QMessageBox& box) {
+        seen = {true, box.icon(), box.windowTitle(), box.text(), box.standardButtons()};
+    });
+    const QString text = "The file: /tmp/a.csv\nhas been saved.";
+    if (error) {
+        ModalPrompts().Error(nullptr, text);
+    } else {
+        ModalPrompts().Information(nullptr, text);
+    }
+    QVERIFY(seen.Seen);
+    QCOMPARE(seen.Icon, error ? QMessageBox::Critical : QMessageBox::Information);
+    QCOMPARE(seen.Title, QStringLiteral("Velumi Test"));
+    QCOMPARE(seen.Text, text);
+    QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestModalPrompts::saveDialogOffersTheFiltersAndSuffix()
+{
+    bool seen = false;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QString suffix;
+    QStringList filters;
+    QString selectedFilter;
+    WhenModalOpens<QFileDialog>([&](const QFileDialog& dialog) {
+        seen = true;
+        mode = dialog.acceptMode();
+        suffix = dialog.defaultSuffix();
+        filters = dialog.nameFilters();
+        selectedFilter = dialog.selectedNameFilter();
+    });
+    const QString chosen = ModalPrompts().SaveFileName(
+        nullptr, "Excel Comma Separated (*.csv);;Text Document (*.txt);;All (*.*)", "csv");
+    QVERIFY(seen);
+    QCOMPARE(mode, QFileDialog::AcceptSave);
+    QCOMPARE(suffix, QStringLiteral("csv"));
+    QCOMPARE(filters,
+             (QStringList{"Excel Comma Separated (*.csv)", "Text Document (*.txt)", "All (*.*)"}));
+    QCOMPARE(selectedFilter, QStringLiteral("Excel Comma Separated (*.csv)"));
+    // Cancelling gives a null name, which the Scores window takes as "do nothing".
+    QVERIFY(chosen.isNull());
+}
+
+QTEST_MAIN(TestModalPrompts)
+#include "tst_modal_prompts.moc"

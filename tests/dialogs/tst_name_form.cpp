@@ -1,0 +1,198 @@
+// The winner dialog: the score label, the name check and the stored result.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/name_form.h"
+#include "store/delimited.h"
+#include "store/reg_options.h"
+#include "tests/dialogs/dialog_test_support.h"
+
+namespace {
+
+int StoredCount()
+{
+    TRegOptions store;
+    int count = 0;
+    while (store.ReadScore(static_cast<std::uint8_t>(count + 1))) {
+        ++count;
+    }
+    return count;
+}
+
+// Player, score, hints and map of a stored record (the date is left out).
+QStringList StoredFields(int number)
+{
+    const std::optional<std::string> record =
+        TRegOptions().ReadScore(static_cast<std::uint8_t>(number));
+    if (!record) {
+        return {};
+    }
+    QStringList fields;
+    for (const std::string& field : SplitDelimited(*record, ScoreSeparator, ScoreQuote)) {
+        fields << QString::fromStdString(field);
+    }
+    return fields.mid(1);
+}
+
+QLineEdit& NameEdit(TNameForm& form)
+{
+    return *form.findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+}
+
+void ShowWin(TNameForm& form, const QString& score, int hints, const QString& map)
+{
+    form.ScoreText = score;
+    form.HintCount = hints;
+    form.MapName = map;
+    form.show();
+}
+
+} // namespace
+
+class TestNameForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_scope = std::make_unique<TDialogTestScope>();
+        m_images = MakeTestImages();
+    }
+    void cleanup()
+    {
+        m_images.reset();
+        m_scope.reset();
+    }
+
+    void showsTheScoreAndTheTexts();
+    void emptyNameIsRefused();
+    void acceptStoresExactlyOneRecord_data();
+    void acceptStoresExactlyOneRecord();
+    void cancelStoresNothing_data();
+    void cancelStoresNothing();
+    void nameIsKeptForTheNextWin();
+    void failingStoreKeepsTheDialogOpen();
+
+private:
+    std::unique_ptr<TDialogTestScope> m_scope;
+    std::unique_ptr<TImageForm> m_images;
+};
+
+void TestNameForm::showsTheScoreAndTheTexts()
+{
+    TNameForm form(*m_images);
+    ShowWin(form, "0:12:34", 0, "Babel");
+    QCOMPARE(form.windowTitle(), QStringLiteral("You have won the game!"));
+    QCOMPARE(form.size(), QSize(232, 135));
+    QCOMPARE(form.findChild<QLabel*>("CongratsLabel")->text(), QStringLiteral("Score: 0:12:34"));
+    QCOMPARE(form.findChild<QLabel*>("NameLabel")->text(),
+             QStringLiteral("Please enter your name below:"));
+    QCOMPARE(NameEdit(form).geometry(), QRect(16, 56, 201, 21));
+    // Both texts fit their labels whole.
+    for (const char* name : {"CongratsLabel", "NameLabel"}) {
+        const QLabel* label = form.findChild<QLabel*>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
+    form.hide();
+    ShowWin(form, "1:00:00", 0, "Babel");
+    QCOMPARE(form.findChild<QLabel*>("CongratsLabel")->text(), QStringLiteral("Score: 1:00:00"));
+}
+
+void TestNameForm::emptyNameIsRefused()
+{
+    TNameForm form(*m_images);
+    ShowWin(form, "0:12:34", 1, "Ridge");
+    QTest::keyClick(&NameEdit(form), Qt::Key_Return);
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Kind, QStringLiteral("error"));
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Text, QStringLiteral("Please enter your name first."));
+    QVERIFY(form.isVisible());
+    QCOMPARE(StoredCount(), 0);
+
+    QTest::keyClicks(&NameEdit(form), "Kei");
+    QTest::keyClick(&NameEdit(form), Qt::Key_Return);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(StoredCount(), 1);
+    QCOMPARE(StoredFields(1), (QStringList{"Kei", "0:12:34", "1", "Ridge"}));
+}
+
+void TestNameForm::acceptStoresExactlyOneRecord_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Mariko";
+    QTest::newRow("three spaces") << "   ";
+    QTest::newRow("inner and outer spaces") << " Ann  Lee ";
+    QTest::newRow("comma and quote") << "O'Neil, \"Jo\"";
+    QTest::newRow("hiragana") << "さくら";
+}
+
+void TestNameForm::acceptStoresExactlyOneRecord()
+{
+    QFETCH(QString, name);
+    TNameForm form(*m_images);
+    ShowWin(form, "0:05:06", 4, "Flat Square");
+    NameEdit(form).setText(name);
+    form.findChild<QPushButton*>("AcceptBitBtn")->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 0);
+    QCOMPARE(StoredCount(), 1);
+    QCOMPARE(StoredFields(1), (QStringList{name, "0:05:06", "4", "Flat Square"}));
+}
+
+void TestNameForm::cancelStoresNothing_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("button") << false;
+    QTest::newRow("escape") << true;
+}
+
+void TestNameForm::cancelStoresNothing()
+{
+    QFETCH(bool, byEscape);
+    TNameForm form(*m_images);
+    ShowWin(form, "0:05:06", 4, "Towers");
+    NameEdit(form).setText("Yuki");
+    if (byEscape) {
+        QTest::keyClick(&form, Qt::Key_Escape);
+    } else {
+        form.findChild<QPushButton*>("CancelBitBtn")->click();
+    }
+    QVERIFY(!form.isVisible());
+    QCOMPARE(StoredCount(), 0);
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 0);
+}
+
+void TestNameForm::nameIsKeptForTheNextWin()
+{
+    TNameForm form(*m_images);
+    ShowWin(form, "0:05:06", 4, "Towers");
+    NameEdit(form).setText("Hana");
+    form.AcceptBitBtnClick();
+    ShowWin(form, "0:04:00", 0, "Bridge");
+    QCOMPARE(NameEdit(form).text(), QStringLiteral("Hana"));
+    form.AcceptBitBtnClick();
+    QCOMPARE(StoredCount(), 2);
+    QCOMPARE(StoredFields(2), (QStringList{"Hana", "0:04:00", "0", "Bridge"}));
+}
+
+void TestNameForm::failingStoreKeepsTheDialogOpen()
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(m_scope->ConfigPath().toStdString()) / "velumi";
+    std::ofstream(folder) << "not a folder";
+    TNameForm form(*m_images);
+    ShowWin(form, "0:05:06", 4, "Towers");
+    NameEdit(form).setText("Sora");
+    QVERIFY_THROWS_EXCEPTION(std::exception, form.AcceptBitBtnClick());
+    QVERIFY(form.isVisible());
+    QCOMPARE(NameEdit(form).text(), QStringLiteral("Sora"));
+}
+
+QTEST_MAIN(TestNameForm)
+#include "tst_name_form.moc"

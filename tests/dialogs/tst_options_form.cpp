@@ -1,0 +1,376 @@
+// The Options dialog: previews, loading the stored choices, and the messages
+// and store writes of Apply, Accept and Cancel.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "dialogs/options_form.h"
+#include "dialogs/preview_panel.h"
+#include "store/reg_options.h"
+#include "store/registry_store.h"
+#include "store/store_error.h"
+#include "tests/dialogs/dialog_test_support.h"
+
+using TSettings = std::array<int, 4>; // face, background, map, hint
+
+Q_DECLARE_METATYPE(TSettings)
+
+namespace {
+
+void WriteSettings(const TSettings& settings)
+{
+    TRegOptions store;
+    store.WriteFace(static_cast<std::uint8_t>(settings[0]));
+    store.WriteBackground(static_cast<std::uint8_t>(settings[1]));
+    store.WriteMapId(static_cast<std::uint8_t>(settings[2]));
+    store.WriteHintSpeed(static_cast<std::uint8_t>(settings[3]));
+}
+
+TSettings ReadSettings()
+{
+    TRegOptions store;
+    return {store.ReadFace(), store.ReadBackground(), store.ReadMapId(), store.ReadHintSpeed()};
+}
+
+TSettings Choices(const TOptionsForm& form)
+{
+    return {form.FaceChoice(), form.BackgroundChoice(), form.MapChoice(), form.HintChoice()};
+}
+
+// The index of the one marked panel of a set, -1 for none, -2 for several.
+int MarkedPanel(const TOptionsForm& form, const QString& prefix, int count)
+{
+    int marked = -1;
+    for (int i = 0; i < count; ++i) {
+        auto* panel = form.findChild<TPreviewPanel*>(prefix + QString::number(i + 1));
+        if (panel == nullptr) {
+            return -3;
+        }
+        const bool lowered = panel->frameShadow() == QFrame::Sunken;
+        if (lowered != panel->IsMarked() ||
+            panel->backgroundRole() != (lowered ? QPalette::Light : QPalette::Button)) {
+            return -4;
+        }
+        if (lowered) {
+            marked = marked == -1 ? i : -2;
+        }
+    }
+    return marked;
+}
+
+int CheckedItem(const TOptionsForm& form, const QString& group)
+{
+    auto* box = form.findChild<QGroupBox*>(group);
+    auto* buttons = box != nullptr ? box->findChild<QButtonGroup*>() : nullptr;
+    return buttons != nullptr ? buttons->checkedId() : -3;
+}
+
+// Presses a preview picture with the mouse or clicks a radio item or button.
+void Click(TOptionsForm& form, const QString& name)
+{
+    if (auto* image = form.findChild<TPreviewImage*>(name)) {
+        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(20, 20));
+    } else if (auto* button = form.findChild<QAbstractButton*>(name)) {
+        button->click();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no control ") + name));
+    }
+}
+
+} // namespace
+
+class TestOptionsForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_scope = std::make_unique<TDialogTestScope>(); }
+    void cleanup() { m_scope.reset(); }
+
+    void previewsAreTheFirstCellOfEachPicture();
+    void showLoadsTheStoredChoices_data();
+    void showLoadsTheStoredChoices();
+    void buttonsSendTheirCodes_data();
+    void buttonsSendTheirCodes();
+    void mainWindowClosingOnNewMapSendsNothingMore();
+    void showAfterApplyReloadsTheStore();
+    void clickOnPanelBorderChangesNothing();
+    void keysPressAcceptAndCancel_data();
+    void keysPressAcceptAndCancel();
+    void failingWriteKeepsTheDialogOpen();
+    void failingReadIsReportedAfterTheShow();
+
+private:
+    std::unique_ptr<TDialogTestScope> m_scope;
+};
+
+void TestOptionsForm::previewsAreTheFirstCellOfEachPicture()
+{
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    const QRgb faceCorners[2][2] = {{qRgb(200, 0, 0), qRgb(201, 0, 0)},
+                                    {qRgb(0, 200, 0), qRgb(0, 201, 0)}};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = form.findChild<QLabel*>(QStringLiteral("TileFaceImage%1").arg(i + 1));
+        QVERIFY(label != nullptr);
+        const QImage picture = label->pixmap().toImage();
+        QCOMPARE(picture.size(), QSize(40, 56));
+        QCOMPARE(picture.pixel(0, 0), faceCorners[i][0]);
+        QCOMPARE(picture.pixel(39, 55), faceCorners[i][1]);
+        QCOMPARE(label->pos(), QPoint(5, 5));
+        QCOMPARE(label->parentWidget()->size(), QSize(50, 66));
+    }
+    const QStringList names = {"BGDImage1", "BgdImage2", "BgdImage3",
+                               "BgdImage4", "BgdImage5", "BgdImage6"};
+    for (int i = 0; i < 6; ++i) {
+        auto* label = form.findChild<QLabel*>(names.at(i));
+        QVERIFY(label != nullptr);
+        const QImage picture = label->pixmap().toImage();
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QCOMPARE(picture.pixel(0, 0), PatternColour(i));
+        QCOMPARE(picture.pixel(31, 31), PatternColour(i));
+        QCOMPARE(label->parentWidget()->size(), QSize(42, 42));
+    }
+}
+
+void TestOptionsForm::showLoadsTheStoredChoices_data()
+{
+    QTest::addColumn<TSettings>("stored");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("background");
+    QTest::addColumn<int>("map");
+    QTest::addColumn<int>("hint");
+
+    QTest::newRow("defaults") << TSettings{1, 1, 0, 1} << 1 << 1 << 0 << 1;
+    QTest::newRow("other corners") << TSettings{0, 5, 6, 2} << 0 << 5 << 6 << 2;
+    QTest::newRow("face 5") << TSettings{5, 2, 3, 0} << -1 << 2 << 3 << 0;
+    QTest::newRow("background 6") << TSettings{0, 6, 3, 0} << 0 << -1 << 3 << 0;
+    QTest::newRow("map 9") << TSettings{1, 0, 9, 2} << 1 << 0 << -1 << 2;
+    QTest::newRow("hint 7") << TSettings{0, 4, 2, 7} << 0 << 4 << 2 << -1;
+    QTest::newRow("all out of range") << TSettings{200, 255, 9, 7} << -1 << -1 << -1 << -1;
+}
+
+void TestOptionsForm::showLoadsTheStoredChoices()
+{
+    QFETCH(TSettings, stored);
+    QFETCH(int, face);
+    QFETCH(int, background);
+    QFETCH(int, map);
+    QFETCH(int, hint);
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    // A first showing with other valid values, so the second must clear marks.
+    WriteSettings({0, 3, 5, 0});
+    form.show();
+    QCOMPARE(CheckedItem(form, "MapRadioGroup"), 5);
+    form.hide();
+
+    WriteSettings(stored);
+    form.show();
+    QCOMPARE(Choices(form), stored);
+    QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), face);
+    QCOMPARE(MarkedPanel(form, "BgdPanel", 6), background);
+    QCOMPARE(CheckedItem(form, "MapRadioGroup"), map);
+    QCOMPARE(CheckedItem(form, "HintRadioGroup"), hint);
+}
+
+void TestOptionsForm::buttonsSendTheirCodes_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("wParam");
+    QTest::addColumn<int>("lParam");
+    QTest::addColumn<TSettings>("choices");
+    QTest::addColumn<TSettings>("storeAfter");
+    QTest::addColumn<bool>("visibleAfter");
+
+    const TSettings stored{1, 1, 0, 1};
+    QTest::newRow("apply unchanged")
+        << QStringList{} << "ApplyBitBtn" << 3 << 3 << stored << stored << true;
+    QTest::newRow("apply face and background")
+        << QStringList{"TileFaceImage1", "BgdImage4"} << "ApplyBitBtn" << 3 << 3
+        << TSettings{0, 3, 0, 1} << stored << true;
+    QTest::newRow("apply other map") << QStringList{"MapRadioGroupItem3"} << "ApplyBitBtn" << 3 << 4
+                                     << TSettings{1, 1, 3, 1} << stored << true;
+    QTest::newRow("apply map changed and back")
+        << QStringList{"MapRadioGroupItem3", "MapRadioGroupItem0"} << "ApplyBitBtn" << 3 << 3
+        << stored << stored << true;
+    QTest::newRow("accept same map")
+        << QStringList{"TileFaceImage1", "BGDImage1", "HintRadioGroupItem2"} << "AcceptBitBtn" << 1
+        << 3 << TSettings{0, 0, 0, 2} << TSettings{0, 0, 0, 2} << false;
+    QTest::newRow("accept unchanged")
+        << QStringList{} << "AcceptBitBtn" << 1 << 3 << stored << stored << false;
+    QTest::newRow("accept other map")
+        << QStringList{"MapRadioGroupItem6", "BgdImage6"} << "AcceptBitBtn" << 1 << 4
+        << TSettings{1, 5, 6, 1} << TSettings{1, 5, 6, 1} << false;
+    QTest::newRow("cancel restores")
+        << QStringList{"TileFaceImage1", "BgdImage3", "MapRadioGroupItem2", "HintRadioGroupItem0"}
+        << "CancelBitBtn" << 2 << 2 << stored << stored << false;
+}
+
+void TestOptionsForm::buttonsSendTheirCodes()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, button);
+    QFETCH(int, wParam);
+    QFETCH(int, lParam);
+    QFETCH(TSettings, choices);
+    QFETCH(TSettings, storeAfter);
+    QFETCH(bool, visibleAfter);
+    WriteSettings({1, 1, 0, 1});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
+    TSettings seen{};
+    // The receiver reads the choices while it handles the message.
+    connect(&form, &TOptionsForm::OptionsChanged, this, [&] { seen = Choices(form); });
+    for (const QString& name : clicks) {
+        Click(form, name);
+    }
+    QCOMPARE(spy.count(), 0);
+    Click(form, button);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), wParam);
+    QCOMPARE(spy.at(0).at(1).toInt(), lParam);
+    QCOMPARE(seen, choices);
+    QCOMPARE(Choices(form), choices);
+    QCOMPARE(ReadSettings(), storeAfter);
+    QCOMPARE(form.isVisible(), visibleAfter);
+}
+
+void TestOptionsForm::mainWindowClosingOnNewMapSendsNothingMore()
+{
+    WriteSettings({1, 1, 0, 1});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
+    connect(&form, &TOptionsForm::OptionsChanged, this, [&](int, int lParam) {
+        if (lParam == 4) {
+            form.close();
+        }
+    });
+    Click(form, "MapRadioGroupItem4");
+    Click(form, "ApplyBitBtn");
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toInt(), 4);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.MapChoice(), 4);
+}
+
+void TestOptionsForm::showAfterApplyReloadsTheStore()
+{
+    WriteSettings({1, 2, 0, 1});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    Click(form, "MapRadioGroupItem5");
+    Click(form, "TileFaceImage1");
+    Click(form, "ApplyBitBtn");
+    form.hide();
+    form.show();
+    QCOMPARE(Choices(form), (TSettings{1, 2, 0, 1}));
+    QCOMPARE(CheckedItem(form, "MapRadioGroup"), 0);
+    QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), 1);
+    // Saved copies are those of this showing: the stored map gives LParam 3.
+    QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
+    Click(form, "ApplyBitBtn");
+    QCOMPARE(spy.at(0).at(1).toInt(), 3);
+}
+
+void TestOptionsForm::clickOnPanelBorderChangesNothing()
+{
+    WriteSettings({1, 1, 0, 1});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    auto* facePanel = form.findChild<TPreviewPanel*>("TileFacePanel1");
+    auto* bgdPanel = form.findChild<TPreviewPanel*>("BgdPanel6");
+    QVERIFY(facePanel != nullptr && bgdPanel != nullptr);
+    for (const QPoint& border : {QPoint(2, 2), QPoint(47, 30), QPoint(25, 63)}) {
+        QTest::mouseClick(facePanel, Qt::LeftButton, {}, border);
+    }
+    QTest::mouseClick(bgdPanel, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(Choices(form), (TSettings{1, 1, 0, 1}));
+    QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), 1);
+    QCOMPARE(MarkedPanel(form, "BgdPanel", 6), 1);
+    // The same panel's picture does choose.
+    QTest::mouseClick(&facePanel->Image(), Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(form.FaceChoice(), 0);
+    QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), 0);
+}
+
+void TestOptionsForm::keysPressAcceptAndCancel_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("wParam");
+    QTest::newRow("enter") << int(Qt::Key_Return) << 1;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 2;
+}
+
+void TestOptionsForm::keysPressAcceptAndCancel()
+{
+    QFETCH(int, key);
+    QFETCH(int, wParam);
+    WriteSettings({1, 1, 0, 1});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
+    QTest::keyClick(&form, static_cast<Qt::Key>(key));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), wParam);
+    QVERIFY(!form.isVisible());
+}
+
+void TestOptionsForm::failingWriteKeepsTheDialogOpen()
+{
+    WriteSettings({1, 1, 0, 1});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    Click(form, "TileFaceImage1");
+    // A regular file where the store's folder must be: every write fails.
+    const std::filesystem::path folder =
+        std::filesystem::path(m_scope->ConfigPath().toStdString()) / "velumi";
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
+    QVERIFY_THROWS_EXCEPTION(std::exception, form.AcceptBitBtnClick());
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(form.isVisible());
+    QVERIFY(std::filesystem::is_regular_file(folder));
+}
+
+void TestOptionsForm::failingReadIsReportedAfterTheShow()
+{
+    WriteSettings({1, 2, 3, 2});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    form.hide();
+    WriteSettings({0, 2, 3, 2});
+    {
+        // The background value turns into a string: reading it fails.
+        const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+        QVERIFY(store != nullptr);
+        store->DeleteValue("Software\\velumi", "bgd");
+        store->WriteString("Software\\velumi", "bgd", "four");
+        store->Commit();
+    }
+    form.show();
+    // The window is shown whole; the error reaches the event loop afterwards.
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.FaceChoice(), 0);
+    QVERIFY_THROWS_EXCEPTION(TStoreError, QCoreApplication::sendPostedEvents(&form));
+}
+
+QTEST_MAIN(TestOptionsForm)
+#include "tst_options_form.moc"
