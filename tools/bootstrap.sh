@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsqlite3-dev sqlite3
     libbenchmark-dev
-    xvfb xauth
+    xvfb xauth libx11-dev time
     desktop-file-utils appstream dpkg-dev man-db groff-base
 )
 # Extra packages for optional targets: the asset generator's font and the fuzzer's compiler.
