@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
 {
     TVelumiApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velumi"));
+    // Lets desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velumi.Velumi"));
     // Without its pictures or its settings the game cannot run: say why and stop.
     try {
         const std::unique_ptr<TImageForm> images = TImageForm::Load();

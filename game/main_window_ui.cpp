@@ -187,7 +187,7 @@ void TMainForm::CreateCentralArea()
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_boardView = new TBoardView(QSize(BoardImageWidth, BoardImageHeight));
+    m_boardView = new TBoardView;
     m_boardView->setObjectName(QStringLiteral("BackgroundImage"));
     layout->addWidget(m_coolBar);
     layout->addWidget(m_boardView);
@@ -196,4 +196,7 @@ void TMainForm::CreateCentralArea()
     setCentralWidget(client);
     connect(m_boardView, &TBoardView::Pressed, this,
             [this](int x, int y) { m_game.BackgroundImageMouseDown(x, y); });
+    // Repainted after the paint event that noticed the new density has ended.
+    connect(m_boardView, &TBoardView::DensityChanged, this, &TMainForm::RepaintBoard,
+            Qt::QueuedConnection);
 }
