@@ -36,7 +36,7 @@ test-sanitize: bootstrap
 
 bench: build
 	@for bench in $(BUILD_DIR)/bench/*/bench_*; do \
-	    [ -x "$$bench" ] || continue; \
+	    [ -f "$$bench" ] && [ -x "$$bench" ] || continue; \
 	    QT_QPA_PLATFORM=offscreen "$$bench" --benchmark_format=$(BENCH_FORMAT) || exit 1; \
 	done
 
