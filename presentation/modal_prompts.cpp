@@ -17,6 +17,8 @@ QString BoxTitle()
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, BoxTitle(), text, QMessageBox::Ok, parent);
+    // File names and store messages may hold '<' or '&'; they are never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

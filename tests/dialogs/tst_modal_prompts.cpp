@@ -33,6 +33,7 @@ struct TBoxSeen {
     QString Title;
     QString Text;
     QMessageBox::StandardButtons Buttons;
+    Qt::TextFormat Format = Qt::AutoText;
 };
 
 } // namespace
@@ -71,9 +72,15 @@ void TestModalPrompts::boxesHaveTheirKindTitleAndText()
     QApplication::setApplicationDisplayName("Velumi Test");
     TBoxSeen seen;
     WhenModalOpens<QMessageBox>([&seen](const QMessageBox& box) {
-        seen = {true, box.icon(), box.windowTitle(), box.text(), box.standardButtons()};
+        seen = {true,
+                box.icon(),
+                box.windowTitle(),
+                box.text(),
+                box.standardButtons(),
+                box.textFormat()};
     });
-    const QString text = "The file: /tmp/a.csv\nhas been saved.";
+    // A name that looks like markup is shown as it is written.
+    const QString text = "The file: /tmp/<b>a</b>.csv\nhas been saved.";
     if (error) {
         ModalPrompts().Error(nullptr, text);
     } else {
@@ -84,6 +91,7 @@ void TestModalPrompts::boxesHaveTheirKindTitleAndText()
     QCOMPARE(seen.Title, QStringLiteral("Velumi Test"));
     QCOMPARE(seen.Text, text);
     QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.Format, Qt::PlainText);
 }
 
 void TestModalPrompts::saveDialogOffersTheFiltersAndSuffix()
