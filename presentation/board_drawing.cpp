@@ -28,33 +28,37 @@ bool CanCopyRows(const QImage& source, const QImage& target)
             f == QImage::Format_ARGB32_Premultiplied);
 }
 
-// Copies `from` (device pixels of source) to device pixel `to` of target,
-// every pixel replaced, cut at the target's edges.
-void CopyOpaque(const QImage& source, QRect from, QImage& target, QPoint to)
+// Copies the logical rectangle `from` of source to logical point `to` of
+// target, every pixel replaced, cut at the edges of both pictures. A source of
+// another density than the target is scaled to it.
+void CopyOpaque(const QImage& source, const QRect& from, QImage& target, QPoint to)
 {
-    QRect dest(to, from.size());
-    const QRect clipped = dest.intersected(target.rect());
+    const int sourceScale = ScaleOf(source);
+    const int targetScale = ScaleOf(target);
+    if (sourceScale != targetScale || !CanCopyRows(source, target)) {
+        // The painter works in the target's logical pixels and cuts the source
+        // rectangle at the source's edges itself.
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRect(to, from.size()), source,
+                          QRect(from.topLeft() * sourceScale, from.size() * sourceScale));
+        return;
+    }
+    const QRect in(from.topLeft() * sourceScale, from.size() * sourceScale);
+    const QPoint shift = to * targetScale - in.topLeft();
+    // Only pixels that exist in both pictures are copied.
+    const QRect clipped =
+        in.intersected(source.rect()).intersected(target.rect().translated(-shift));
     if (clipped.isEmpty()) {
         return;
     }
-    from.translate(clipped.topLeft() - dest.topLeft());
-    from.setSize(clipped.size());
-    if (CanCopyRows(source, target)) {
-        // RGB32 pixels carry alpha 255, so they are valid ARGB pixels as they are.
-        const auto bytes = std::size_t(clipped.width()) * 4;
-        for (int row = 0; row < clipped.height(); ++row) {
-            const uchar* in = source.constScanLine(from.top() + row) + from.left() * 4;
-            uchar* out = target.scanLine(clipped.top() + row) + clipped.left() * 4;
-            std::memcpy(out, in, bytes);
-        }
-        return;
+    // RGB32 pixels carry alpha 255, so they are valid ARGB pixels as they are.
+    const auto bytes = std::size_t(clipped.width()) * 4;
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        const uchar* pixels = source.constScanLine(row) + clipped.left() * 4;
+        uchar* out = target.scanLine(row + shift.y()) + (clipped.left() + shift.x()) * 4;
+        std::memcpy(out, pixels, bytes);
     }
-    const qreal dpr = target.devicePixelRatio();
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRectF(clipped.left() / dpr, clipped.top() / dpr, clipped.width() / dpr,
-                             clipped.height() / dpr),
-                      source, QRectF(from));
 }
 
 } // namespace
@@ -70,14 +74,13 @@ void PaintBackground(QImage& target, const TImageForm& images, int backgroundInd
 {
     const int scale = ScaleOf(target);
     const int b = backgroundIndex >= 0 && backgroundIndex < PatternCount ? backgroundIndex : 0;
-    const int side = PatternSize * scale;
-    const QRect source(b * side, 0, side, side);
+    const QRect source(b * PatternSize, 0, PatternSize, PatternSize);
     const QImage& strip = images.BackgroundImage(scale);
     const int width = target.width() / scale;
     const int height = target.height() / scale;
     for (int c = 0; c <= width / PatternSize; ++c) {
         for (int r = 0; r <= height / PatternSize; ++r) {
-            CopyOpaque(strip, source, target, QPoint(c * side, r * side));
+            CopyOpaque(strip, source, target, QPoint(c * PatternSize, r * PatternSize));
         }
     }
 }
@@ -93,9 +96,8 @@ void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& targ
     const int column = face % AtlasColumns;
     const int row = face / AtlasColumns + (tile.Selected || tile.Hinted ? 2 : 0);
     const QImage& atlas = style == 0 ? images.TileAtlas1(scale) : images.TileAtlas2(scale);
-    const QRect source(column * TileWidth * scale, row * TileHeight * scale, TileWidth * scale,
-                       TileHeight * scale);
-    CopyOpaque(atlas, source, target, QPoint(left * scale, top * scale));
+    const QRect source(column * TileWidth, row * TileHeight, TileWidth, TileHeight);
+    CopyOpaque(atlas, source, target, QPoint(left, top));
 }
 
 void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backgroundIndex,

@@ -89,6 +89,8 @@ private slots:
     void tileAboveTheEdgeIsCut();
     void painterPathMatchesRowCopies();
     void scaleTwoUsesDensePicturesAtTwicePlacement();
+    void normalPicturesOnADenseImageAreDoubled();
+    void picturesTooSmallAreCutAtTheirEdges();
 };
 
 void TestBoardDrawing::tileLandsOnItsPlacement_data()
@@ -309,6 +311,47 @@ void TestBoardDrawing::scaleTwoUsesDensePicturesAtTwicePlacement()
     const QImage& strip = images->BackgroundImage(2);
     QCOMPARE(target.pixel(0, 0), strip.pixel(320, 0));
     QCOMPARE(target.pixel(1311, 987), strip.pixel(320 + 31, 27));
+}
+
+void TestBoardDrawing::normalPicturesOnADenseImageAreDoubled()
+{
+    // A store without high-density pictures serves its normal ones for scale 2.
+    const TImageForm images = CodedStore();
+    TTileArray tiles = EmptyTiles();
+    Place(tiles, 89, 28, 14, 0); // face 22, the atlas' last column, at (580, 412)
+    tiles[89].Selected = true;
+    QImage target = NewBoardImage(2);
+    DrawBoard(target, tiles, 0, 5, images);
+    const QPoint cell = CellOf(22, true);
+    for (int j = 0; j < TileHeight; ++j) {
+        for (int i = 0; i < TileWidth; ++i) {
+            const QRgb expected = images.TileAtlas1().pixel(cell + QPoint(i, j));
+            for (const QPoint half : {QPoint(0, 0), QPoint(1, 1)}) {
+                QCOMPARE(target.pixel(QPoint(2 * (580 + i), 2 * (412 + j)) + half), expected);
+            }
+        }
+    }
+    QCOMPARE(target.pixel(1, 1), images.BackgroundImage().pixel(5 * 32, 0));
+    QCOMPARE(target.pixel(1311, 987), images.BackgroundImage().pixel(5 * 32 + 15, 13));
+}
+
+void TestBoardDrawing::picturesTooSmallAreCutAtTheirEdges()
+{
+    const TImageForm images(CodedImage(60, 60, 0x10), CodedImage(60, 60, 0x20),
+                            CodedImage(192, 32, 0x40));
+    TTileArray tiles = EmptyTiles();
+    Place(tiles, 5, 0, 0, 0); // face 1: cell (40, 0), of which 20 columns exist
+    QImage target = NewBoardImage();
+    DrawBoard(target, tiles, 0, 2, images);
+    for (int j = 0; j < TileHeight; ++j) {
+        for (int i = 0; i < TileWidth; ++i) {
+            if (i < 20) {
+                QCOMPARE(target.pixel(20 + i, 20 + j), images.TileAtlas1().pixel(40 + i, j));
+            } else {
+                QVERIFY(ShowsPatternAt(target, images.BackgroundImage(), 2, 20 + i, 20 + j));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBoardDrawing)
