@@ -35,11 +35,12 @@ bool EnsureFolder(const std::filesystem::path& folder)
     if (std::filesystem::is_directory(folder, error)) {
         return true;
     }
-    if (!std::filesystem::create_directories(folder, error) || error) {
-        return false;
+    // Another copy of the game may create the folder at the same moment: what
+    // counts is that it exists afterwards, not who made it.
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    return true;
+    return std::filesystem::is_directory(folder, error);
 }
 
 // Stored without the trailing backslash, which adds no level.
