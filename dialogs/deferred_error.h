@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 
 class QObject;
 
@@ -9,3 +10,7 @@ class QObject;
 // application's notify override shows it. Throwing out of a show event would
 // leave the window half shown, so show handlers hand their errors over here.
 void RaiseFromEventLoop(QObject& context, std::exception_ptr error);
+
+// Runs a window's show handler; an error it raises goes to
+// RaiseFromEventLoop, and what the handler did before it stays done.
+void RunShowHandler(QObject& context, const std::function<void()>& handler);

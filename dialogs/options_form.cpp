@@ -160,11 +160,7 @@ void TOptionsForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        try {
-            FormShow();
-        } catch (...) {
-            RaiseFromEventLoop(*this, std::current_exception());
-        }
+        RunShowHandler(*this, [this] { FormShow(); });
     }
 }
 

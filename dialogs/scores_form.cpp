@@ -107,12 +107,8 @@ void TScoresForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        try {
-            FormShow();
-        } catch (...) {
-            // The rows read so far stay listed.
-            RaiseFromEventLoop(*this, std::current_exception());
-        }
+        // The rows read so far stay listed.
+        RunShowHandler(*this, [this] { FormShow(); });
     }
 }
 
