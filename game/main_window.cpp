@@ -190,6 +190,9 @@ void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,
     m_nameForm->ScoreText = FromUtf8(scoreText);
     m_nameForm->HintCount = hintCount;
     m_nameForm->MapName = FromUtf8(mapName);
+    // A dialog still open from an earlier win is shown anew, so that it shows
+    // the score it is about to store.
+    m_nameForm->hide();
     ShowWindow(m_nameForm);
 }
 

@@ -1,6 +1,7 @@
 // Play through the real main window: presses on the board view, matching,
 // undo, shuffle, win, loss, the hint and what can run nested inside it.
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QLabel>
@@ -55,6 +56,7 @@ private slots:
     void shuffleEmptiesTheUndoStack();
     void winShowsTheWinnerAndNewGameReenables();
     void winnerDialogStoresOneRecord();
+    void secondWinWhileTheDialogIsOpenShowsItsScore();
     void lossIsToldOnceAndStopsTheClock();
     void noMovesIsToldOnce();
     void hintBlinksThePairAndCharges();
@@ -252,6 +254,21 @@ void TMainWindowPlayTest::winnerDialogStoresOneRecord()
     QVERIFY(QString::fromStdString(*record).contains(QStringLiteral("Aiko")));
     QVERIFY(QString::fromStdString(*record).contains(QStringLiteral("Babel")));
     QVERIFY(m_environment->Prompts.Errors.isEmpty());
+}
+
+void TMainWindowPlayTest::secondWinWhileTheDialogIsOpenShowsItsScore()
+{
+    const auto* label = m_form->NameForm()->findChild<QLabel*>(QStringLiteral("CongratsLabel"));
+    QVERIFY(label != nullptr);
+    for (const auto& [elapsed, score] :
+         {std::pair{100, "Score: 0:01:41"}, {200, "Score: 0:03:21"}}) {
+        ArrangeBoard(*m_form, LonePair);
+        Game().ElapsedSeconds = elapsed;
+        PressTile(*m_form, 1);
+        PressTile(*m_form, 2);
+        QVERIFY(m_form->NameForm()->isVisible());
+        QCOMPARE(label->text(), QString::fromLatin1(score));
+    }
 }
 
 void TMainWindowPlayTest::lossIsToldOnceAndStopsTheClock()
