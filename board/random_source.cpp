@@ -14,10 +14,24 @@ void TClockSeededRandom::Seed()
     m_engine.seed(sequence);
 }
 
-int TClockSeededRandom::Draw(int low, int high)
+namespace {
+
+int DrawFrom(std::mt19937& engine, int low, int high)
 {
     if (high < low) {
         std::swap(low, high);
     }
-    return std::uniform_int_distribution<int>(low, high)(m_engine);
+    return std::uniform_int_distribution<int>(low, high)(engine);
+}
+
+} // namespace
+
+int TClockSeededRandom::Draw(int low, int high)
+{
+    return DrawFrom(m_engine, low, high);
+}
+
+int TFixedSeedRandom::Draw(int low, int high)
+{
+    return DrawFrom(m_engine, low, high);
 }

@@ -22,3 +22,16 @@ public:
 private:
     std::mt19937 m_engine;
 };
+
+// A reproducible source for tests and benchmarks: seeding does not reset it,
+// so successive deals differ but every run deals the same.
+class TFixedSeedRandom final : public TRandomSource {
+public:
+    explicit TFixedSeedRandom(unsigned seed) : m_engine(seed) {}
+    void Seed() override {}
+    int Draw(int low, int high) override;
+    std::mt19937& Engine() { return m_engine; }
+
+private:
+    std::mt19937 m_engine;
+};

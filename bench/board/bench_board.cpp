@@ -17,19 +17,9 @@ public:
     void EnableUndo(bool) override {}
 };
 
-class TSeededRandom final : public TRandomSource {
-public:
-    void Seed() override {}
-    int Draw(int low, int high) override
-    {
-        return std::uniform_int_distribution<int>(low, high)(Engine);
-    }
-    std::mt19937 Engine{42};
-};
-
 struct TBench {
     TQuietEffects Effects;
-    TSeededRandom Random;
+    TFixedSeedRandom Random{42};
     TBoard Board{Effects, Random};
 
     explicit TBench(int map)

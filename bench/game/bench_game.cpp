@@ -24,21 +24,9 @@ public:
     void WaitProcessingEvents(std::chrono::microseconds) override {}
 };
 
-class TSeededRandom final : public TRandomSource {
-public:
-    void Seed() override {}
-    int Draw(int low, int high) override
-    {
-        return std::uniform_int_distribution<int>(low, high)(m_engine);
-    }
-
-private:
-    std::mt19937 m_engine{7};
-};
-
 struct TBench {
     TQuietEffects Effects;
-    TSeededRandom Random;
+    TFixedSeedRandom Random{7};
     TGameControl Game{Effects, Random};
 
     explicit TBench(int map)

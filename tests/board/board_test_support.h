@@ -60,21 +60,6 @@ public:
     }
 };
 
-// A reproducible uniform source: seeding does not reset it, so successive deals differ.
-class TFixedSeedRandom final : public TRandomSource {
-public:
-    explicit TFixedSeedRandom(unsigned seed) : m_engine(seed) {}
-    void Seed() override {}
-    int Draw(int low, int high) override
-    {
-        return std::uniform_int_distribution<int>(low, high)(m_engine);
-    }
-    std::mt19937& Engine() { return m_engine; }
-
-private:
-    std::mt19937 m_engine;
-};
-
 struct TPlacedTile {
     int Number = 0;
     TMapPosition Position{};

@@ -72,23 +72,10 @@ private:
     }
 };
 
-// A fixed-seed source, so every run deals the same.
-class TSeededRandom final : public TRandomSource {
-public:
-    void Seed() override {}
-    int Draw(int low, int high) override
-    {
-        return std::uniform_int_distribution<int>(low, high)(m_engine);
-    }
-
-private:
-    std::mt19937 m_engine{20261215u};
-};
-
 // The game with its doubles, built in the order the references need.
 struct TTestGame {
     TRecordingEffects Effects;
-    TSeededRandom Random;
+    TFixedSeedRandom Random{20261215u};
     TGameControl Game{Effects, Random};
 };
 
