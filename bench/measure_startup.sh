@@ -6,8 +6,8 @@
 set -u
 build=${1:-build}
 runs=${2:-5}
-velumi=$build/game/velumi
-probe=$build/tests/game/velumi_x11_probe
+velumi=$build/app/velumi
+probe=$build/tests/app/velumi_x11_probe
 for program in "$velumi" "$probe" /usr/bin/time; do
     [ -x "$program" ] || { echo "missing $program (build the velumi and velumi_x11_probe targets)"; exit 1; }
 done

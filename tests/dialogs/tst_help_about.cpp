@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "presentation/about_form.h"
-#include "presentation/help_form.h"
+#include "dialogs/about_form.h"
+#include "dialogs/help_form.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QTest>
 
-#include "game/velumi_application.h"
+#include "app/velumi_application.h"
 #include "main_window_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The About window: the program icon and one line of text per label.
-#include "presentation/about_form.h"
+#include "dialogs/about_form.h"
 
 #include <array>
 

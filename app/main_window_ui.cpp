@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "board/placement.h"
-#include "game/board_view.h"
-#include "game/main_window.h"
+#include "app/board_view.h"
+#include "app/main_window.h"
 #include "presentation/image_store.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "board/tile.h"
 #include "dialogs/name_form.h"
-#include "game/board_view.h"
-#include "game/main_window.h"
-#include "game/velumi_application.h"
+#include "app/board_view.h"
+#include "app/main_window.h"
+#include "app/velumi_application.h"
 #include "main_window_fixture.h"
 #include "store/reg_options.h"
 

@@ -1,5 +1,5 @@
 // The board image on the main window.
-#include "game/board_view.h"
+#include "app/board_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

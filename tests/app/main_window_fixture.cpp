@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "board/placement.h"
-#include "game/board_view.h"
-#include "game/main_window.h"
+#include "app/board_view.h"
+#include "app/main_window.h"
 #include "presentation/image_store.h"
 
 void TRecordingPrompts::Information(QWidget*, const QString& text)

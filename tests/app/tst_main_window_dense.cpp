@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "board/placement.h"
-#include "game/board_view.h"
-#include "game/main_window.h"
+#include "app/board_view.h"
+#include "app/main_window.h"
 #include "main_window_fixture.h"
 #include "presentation/image_store.h"
 

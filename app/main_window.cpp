@@ -1,6 +1,6 @@
 // The main window: start-up, the game's effects carried out with Qt, the
 // commands, and the pause when another of the program's windows is used.
-#include "game/main_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,10 +15,10 @@
 #include "dialogs/name_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/scores_form.h"
-#include "game/board_view.h"
-#include "presentation/about_form.h"
+#include "app/board_view.h"
+#include "dialogs/about_form.h"
 #include "presentation/board_drawing.h"
-#include "presentation/help_form.h"
+#include "dialogs/help_form.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"

@@ -1,5 +1,5 @@
 // The Help window: the help text, the list of commands and the Close button.
-#include "presentation/help_form.h"
+#include "dialogs/help_form.h"
 
 #include <array>
 

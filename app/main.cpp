@@ -3,8 +3,8 @@
 #include <exception>
 #include <memory>
 
-#include "game/main_window.h"
-#include "game/velumi_application.h"
+#include "app/main_window.h"
+#include "app/velumi_application.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 

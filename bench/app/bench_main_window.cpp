@@ -10,9 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include "board/placement.h"
-#include "game/board_view.h"
-#include "game/main_window.h"
-#include "game/velumi_application.h"
+#include "app/board_view.h"
+#include "app/main_window.h"
+#include "app/velumi_application.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 

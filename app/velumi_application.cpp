@@ -1,5 +1,5 @@
 // The application object and its top-level error handler.
-#include "game/velumi_application.h"
+#include "app/velumi_application.h"
 
 #include <exception>
 
