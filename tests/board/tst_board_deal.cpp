@@ -1,7 +1,9 @@
 // Tests of the deal: the exchange passes and rotations pinned with a scripted
 // random source, the repair step, shuffling mid-game, and full-board deals.
 #include <algorithm>
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include <QTest>
 
@@ -50,6 +52,9 @@ private slots:
     void fullBoardDeal_data();
     void fullBoardDeal();
     void clockSeededDrawsStayInRange();
+    void numberedDealRepeatsOnlyForItsNumber();
+    void numberedDrawsCoverTheRangeAndNothingElse();
+    void numberedDrawsArePinned();
 };
 
 void TestBoardDeal::seedsTwiceAndDrawsTwoPerRepetition()
@@ -284,6 +289,62 @@ void TestBoardDeal::clockSeededDrawsStayInRange()
         seen.insert(value);
     }
     QCOMPARE(static_cast<int>(seen.size()), TileCount);
+}
+
+std::vector<TMapPosition> DealtPositions(std::uint32_t dealNumber, int map)
+{
+    TRecordingEffects effects;
+    TDealRandom random(dealNumber);
+    TBoard board(effects, random);
+    board.CreateTiles(map);
+    board.DealTiles();
+    std::vector<TMapPosition> positions;
+    for (const TTileClass& tile : board.Tiles) {
+        positions.push_back(PositionOf(tile));
+    }
+    return positions;
+}
+
+void TestBoardDeal::numberedDealRepeatsOnlyForItsNumber()
+{
+    for (int map = 1; map <= MapCount; ++map) {
+        QCOMPARE(DealtPositions(4242, map), DealtPositions(4242, map));
+        QVERIFY(DealtPositions(4242, map) != DealtPositions(4243, map));
+    }
+}
+
+void TestBoardDeal::numberedDrawsCoverTheRangeAndNothingElse()
+{
+    TDealRandom random(7);
+    std::set<int> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const int value = random.Draw(1, TileCount);
+        QVERIFY(value >= 1 && value <= TileCount);
+        seen.insert(value);
+    }
+    QCOMPARE(static_cast<int>(seen.size()), TileCount);
+    QCOMPARE(random.Draw(5, 5), 5);
+    const int swapped = random.Draw(9, 3);
+    QVERIFY(swapped >= 3 && swapped <= 9);
+}
+
+// Players share deal numbers, so the stream behind a number must never change:
+// these are the first draws of deal 4242 and, after a reseed, its second stream.
+void TestBoardDeal::numberedDrawsArePinned()
+{
+    TDealRandom random(4242);
+    QCOMPARE(random.DealNumber(), 4242u);
+    std::vector<int> first;
+    for (int i = 0; i < 6; ++i) {
+        first.push_back(random.Draw(1, TileCount));
+    }
+    random.Seed();
+    std::vector<int> second;
+    for (int i = 0; i < 6; ++i) {
+        second.push_back(random.Draw(1, TileCount));
+    }
+    QCOMPARE(first, (std::vector<int>{88, 157, 55, 141, 31, 34}));
+    QCOMPARE(second, (std::vector<int>{182, 114, 71, 20, 152, 166}));
 }
 
 QTEST_APPLESS_MAIN(TestBoardDeal)
