@@ -12,13 +12,13 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "app/board_view.h"
+#include "dialogs/about_form.h"
+#include "dialogs/help_form.h"
 #include "dialogs/name_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/scores_form.h"
-#include "app/board_view.h"
-#include "dialogs/about_form.h"
 #include "presentation/board_drawing.h"
-#include "dialogs/help_form.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"

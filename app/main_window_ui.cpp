@@ -13,9 +13,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
+#include "board/placement.h"
 #include "presentation/image_store.h"
 
 namespace {

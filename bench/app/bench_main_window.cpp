@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/placement.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 

@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
+#include "board/placement.h"
 #include "presentation/image_store.h"
 
 void TRecordingPrompts::Information(QWidget*, const QString& text)

@@ -13,12 +13,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "board/map_table.h"
-#include "board/placement.h"
-#include "dialogs/options_form.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/map_table.h"
+#include "board/placement.h"
+#include "dialogs/options_form.h"
 #include "main_window_fixture.h"
 #include "presentation/board_drawing.h"
 #include "store/store_error.h"
