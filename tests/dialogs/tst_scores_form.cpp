@@ -47,6 +47,12 @@ QString StoredDate(int number)
     return text.mid(1, end - 1);
 }
 
+// The date as exported: it holds a space, so it is quoted like any such field.
+QByteArray ExportedDate(int number)
+{
+    return '"' + StoredDate(number).toUtf8() + '"';
+}
+
 QTreeWidget& ListOf(TScoresForm& form)
 {
     return *form.findChild<QTreeWidget*>(QStringLiteral("ScoresListView"));
@@ -103,6 +109,8 @@ private slots:
     void exportOfAnEmptyTableIsAnEmptyFile();
     void exportReplacesAnOlderFile();
     void exportCancelledOrUnnamed();
+    void exportQuotesTheDateAndDefusesFormulas_data();
+    void exportQuotesTheDateAndDefusesFormulas();
     void exportToAnUncreatablePathThrows_data();
     void exportToAnUncreatablePathThrows();
     void enterAndEscapeClose_data();
@@ -228,7 +236,7 @@ void TestScoresForm::thirtyOneRecordsOldestFirst()
     form.ExportBitBtnClick();
     QByteArray expected;
     for (int n = 3; n <= 33; ++n) {
-        expected += StoredDate(n - 2).toUtf8() + ",P" + QByteArray::number(n) +
+        expected += ExportedDate(n - 2) + ",P" + QByteArray::number(n) +
                     ",0:00:" + QByteArray::number(10 + n) + "," + QByteArray::number(n) +
                     ",Towers\r\n";
     }
@@ -248,7 +256,7 @@ void TestScoresForm::exportWritesTheListedRowsExactly()
 
     QByteArray expected;
     for (int row = 0; row < 5; ++row) {
-        expected += StoredDate(row + 1).toUtf8() + "," + FiveResults().at(row).ExportTail + "\r\n";
+        expected += ExportedDate(row + 1) + "," + FiveResults().at(row).ExportTail + "\r\n";
     }
     QCOMPARE(FileBytes(path), expected);
     QVERIFY(!expected.startsWith("\xEF\xBB\xBF"));
@@ -282,7 +290,7 @@ void TestScoresForm::exportReplacesAnOlderFile()
     form.show();
     m_scope->Recorder.NextFileName = path;
     form.ExportBitBtnClick();
-    QCOMPARE(FileBytes(path), StoredDate(1).toUtf8() + ",Ann,0:01:00,0,Babel\r\n");
+    QCOMPARE(FileBytes(path), ExportedDate(1) + ",Ann,0:01:00,0,Babel\r\n");
 }
 
 void TestScoresForm::exportCancelledOrUnnamed()
@@ -301,6 +309,67 @@ void TestScoresForm::exportCancelledOrUnnamed()
     QCOMPARE(m_scope->Recorder.Prompts.at(2).Text, QStringLiteral("Please specify the file name."));
     QCOMPARE(QDir(m_exportFolder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());
+}
+
+void TestScoresForm::exportQuotesTheDateAndDefusesFormulas_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("date with a comma")
+        << QStringLiteral("16 ديس, 2026 03:04") << "Ann"
+        << "Babel" << QByteArray("\"16 ديس, 2026 03:04\",Ann,0:01:00,0,Babel\r\n");
+    QTest::newRow("equals") << "2026-01-03"
+                            << "=1+2"
+                            << "Babel" << QByteArray("2026-01-03,'=1+2,0:01:00,0,Babel\r\n");
+    QTest::newRow("plus") << "2026-01-03"
+                          << "+SUM(A1)"
+                          << "Babel" << QByteArray("2026-01-03,'+SUM(A1),0:01:00,0,Babel\r\n");
+    QTest::newRow("minus") << "2026-01-03"
+                           << "-2+3"
+                           << "Babel" << QByteArray("2026-01-03,'-2+3,0:01:00,0,Babel\r\n");
+    QTest::newRow("at") << "2026-01-03"
+                        << "@cmd"
+                        << "Babel" << QByteArray("2026-01-03,'@cmd,0:01:00,0,Babel\r\n");
+    QTest::newRow("tab") << "2026-01-03"
+                         << "\tx"
+                         << "Babel" << QByteArray("2026-01-03,\"'\tx\",0:01:00,0,Babel\r\n");
+    QTest::newRow("carriage return")
+        << "2026-01-03"
+        << "\rx"
+        << "Babel" << QByteArray("2026-01-03,\"'\rx\",0:01:00,0,Babel\r\n");
+    QTest::newRow("formula in another field")
+        << "=NOW()"
+        << "Ann"
+        << "=HYPERLINK(\"x\")"
+        << QByteArray("'=NOW(),Ann,0:01:00,0,\"'=HYPERLINK(\"\"x\"\")\"\r\n");
+    QTest::newRow("a plain negative number stays a number")
+        << "2026-01-03"
+        << "-12"
+        << "Babel" << QByteArray("2026-01-03,-12,0:01:00,0,Babel\r\n");
+}
+
+// A spreadsheet takes a field starting with = + - @ tab or carriage return as a
+// formula; a leading apostrophe keeps it text.
+void TestScoresForm::exportQuotesTheDateAndDefusesFormulas()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, name);
+    QFETCH(QString, map);
+    QFETCH(QByteArray, line);
+    const QString quote = QStringLiteral("\u00A0");
+    const QString separator = quote + QStringLiteral("\u00AA") + quote;
+    const QString record =
+        quote + QStringList{date, name, "0:01:00", "0", map}.join(separator) + quote;
+    WriteRawRecord(1, record.toUtf8().constData());
+    TScoresForm form(*m_images);
+    form.show();
+    QCOMPARE(RowTexts(ListOf(form), 0), (QStringList{date, name, "0:01:00", "0", map}));
+    const QString path = m_exportFolder->filePath("formula.csv");
+    m_scope->Recorder.NextFileName = path;
+    form.ExportBitBtnClick();
+    QCOMPARE(FileBytes(path), line);
 }
 
 void TestScoresForm::exportToAnUncreatablePathThrows_data()
