@@ -2,11 +2,9 @@
 // refuse a temporary file, and a disk that fills up while writing.
 #include <cerrno>
 #include <functional>
-#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include "dialogs/scores_form.h"
 #include "store/reg_options.h"
 #include "tests/dialogs/dialog_test_support.h"
+#include "tests/permission_override.h"
 
 namespace {
 
@@ -107,36 +106,6 @@ QString LinkTo(const QString& folder, const QString& target)
 }
 
 using TMaker = std::function<QString(const QString&)>;
-
-// Takes the right to ignore file permissions from this thread for as long as
-// it lives, so that a folder without write permission stops even root.
-class TWithoutPermissionOverride {
-public:
-    TWithoutPermissionOverride()
-    {
-        if (::geteuid() != 0 || ::syscall(SYS_capget, &m_header, m_saved) != 0) {
-            return;
-        }
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
-        m_dropped = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~TWithoutPermissionOverride()
-    {
-        if (m_dropped) {
-            ::syscall(SYS_capset, &m_header, m_saved);
-        }
-    }
-    TWithoutPermissionOverride(const TWithoutPermissionOverride&) = delete;
-    TWithoutPermissionOverride& operator=(const TWithoutPermissionOverride&) = delete;
-
-    bool Holds() const { return ::geteuid() != 0 || m_dropped; }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_dropped = false;
-};
 
 // A tmpfs of a few pages mounted for one test, unmounted when it goes.
 class TSmallDisk {
