@@ -1,5 +1,5 @@
-// Writing the export file: targets that are not regular files, folders that
-// refuse a temporary file, and a disk that fills up while writing.
+// The export: fields a spreadsheet would misread, targets that are not regular
+// files, folders that refuse a temporary file, and a disk that fills up.
 #include <cerrno>
 #include <functional>
 #include <sys/mount.h>
@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "dialogs/score_export.h"
 #include "dialogs/scores_form.h"
 #include "store/reg_options.h"
+#include "store/registry_store.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/permission_override.h"
 
@@ -144,6 +146,35 @@ private:
     bool m_mounted = false;
 };
 
+// One score record as the store keeps it: fields between no-break spaces,
+// separated by feminine ordinal indicators.
+void WriteRawRecord(const QStringList& fields)
+{
+    const QString quote = QStringLiteral("\u00A0");
+    const QString text = quote + fields.join(quote + QStringLiteral("\u00AA") + quote) + quote;
+    const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+    QVERIFY(store != nullptr);
+    QVERIFY(store->CreateKey("Software\\velumi\\/scores/"));
+    store->WriteString("Software\\velumi\\/scores/", "1", text.toStdString());
+    store->Commit();
+}
+
+QByteArray ExportOf(const QStringList& fields, const QString& path)
+{
+    TDialogTestScope scope;
+    WriteRawRecord(fields);
+    const auto images = MakeTestImages();
+    TScoresForm form(*images);
+    form.show();
+    QTreeWidget& list = *form.findChild<QTreeWidget*>(QStringLiteral("ScoresListView"));
+    if (list.topLevelItemCount() != 1 || list.topLevelItem(0)->text(1) != fields.at(1)) {
+        return "<not listed>";
+    }
+    scope.Recorder.NextFileName = path;
+    form.ExportBitBtnClick();
+    return FileBytes(path);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TMaker)
@@ -158,6 +189,8 @@ private slots:
     }
     void cleanup() { m_folder.reset(); }
 
+    void fieldsAreQuotedAndFormulasDefused_data();
+    void fieldsAreQuotedAndFormulasDefused();
     void targetKinds_data();
     void targetKinds();
     void writableFileInAFolderWithoutWriteAccess();
@@ -167,6 +200,40 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
 };
+
+void TestScoreExport::fieldsAreQuotedAndFormulasDefused_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QByteArray>("line");
+    const auto row = [](const char* name, const QStringList& fields, const char* line) {
+        QTest::newRow(name) << fields << QByteArray(line);
+    };
+    const QString day = QStringLiteral("2026-01-03");
+    row("date with a comma", {QStringLiteral("16 ديس, 2026"), "Ann", "0:01:00", "0", "Babel"},
+        "\"16 ديس, 2026\",Ann,0:01:00,0,Babel\r\n");
+    row("equals", {day, "=1+2", "0:01:00", "0", "Babel"}, "2026-01-03,'=1+2,0:01:00,0,Babel\r\n");
+    row("plus", {day, "+SUM(A1)", "0:01:00", "0", "Babel"},
+        "2026-01-03,'+SUM(A1),0:01:00,0,Babel\r\n");
+    row("minus", {day, "-2+3", "0:01:00", "0", "Babel"}, "2026-01-03,'-2+3,0:01:00,0,Babel\r\n");
+    row("at", {day, "@cmd", "0:01:00", "0", "Babel"}, "2026-01-03,'@cmd,0:01:00,0,Babel\r\n");
+    row("tab", {day, "\tx", "0:01:00", "0", "Babel"}, "2026-01-03,\"'\tx\",0:01:00,0,Babel\r\n");
+    row("carriage return", {day, "\rx", "0:01:00", "0", "Babel"},
+        "2026-01-03,\"'\rx\",0:01:00,0,Babel\r\n");
+    row("formulas in other fields", {"=NOW()", "Ann", "0:01:00", "-1", "=HYPERLINK(\"x\")"},
+        "'=NOW(),Ann,0:01:00,-1,\"'=HYPERLINK(\"\"x\"\")\"\r\n");
+    row("a plain signed number stays a number", {day, "-12", "0:01:00", "+3", "Babel"},
+        "2026-01-03,-12,0:01:00,+3,Babel\r\n");
+}
+
+// The date is quoted by the rule of every field, so a comma in it adds no
+// column; a spreadsheet runs a field starting with = + - @ tab or carriage
+// return as a formula, and a leading apostrophe keeps it text.
+void TestScoreExport::fieldsAreQuotedAndFormulasDefused()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QByteArray, line);
+    QCOMPARE(ExportOf(fields, m_folder->filePath(QStringLiteral("fields.csv"))), line);
+}
 
 void TestScoreExport::targetKinds_data()
 {

@@ -109,8 +109,6 @@ private slots:
     void exportOfAnEmptyTableIsAnEmptyFile();
     void exportReplacesAnOlderFile();
     void exportCancelledOrUnnamed();
-    void exportQuotesTheDateAndDefusesFormulas_data();
-    void exportQuotesTheDateAndDefusesFormulas();
     void exportToAnUncreatablePathThrows_data();
     void exportToAnUncreatablePathThrows();
     void enterAndEscapeClose_data();
@@ -309,67 +307,6 @@ void TestScoresForm::exportCancelledOrUnnamed()
     QCOMPARE(m_scope->Recorder.Prompts.at(2).Text, QStringLiteral("Please specify the file name."));
     QCOMPARE(QDir(m_exportFolder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());
-}
-
-void TestScoresForm::exportQuotesTheDateAndDefusesFormulas_data()
-{
-    QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("map");
-    QTest::addColumn<QByteArray>("line");
-    QTest::newRow("date with a comma")
-        << QStringLiteral("16 ديس, 2026 03:04") << "Ann"
-        << "Babel" << QByteArray("\"16 ديس, 2026 03:04\",Ann,0:01:00,0,Babel\r\n");
-    QTest::newRow("equals") << "2026-01-03"
-                            << "=1+2"
-                            << "Babel" << QByteArray("2026-01-03,'=1+2,0:01:00,0,Babel\r\n");
-    QTest::newRow("plus") << "2026-01-03"
-                          << "+SUM(A1)"
-                          << "Babel" << QByteArray("2026-01-03,'+SUM(A1),0:01:00,0,Babel\r\n");
-    QTest::newRow("minus") << "2026-01-03"
-                           << "-2+3"
-                           << "Babel" << QByteArray("2026-01-03,'-2+3,0:01:00,0,Babel\r\n");
-    QTest::newRow("at") << "2026-01-03"
-                        << "@cmd"
-                        << "Babel" << QByteArray("2026-01-03,'@cmd,0:01:00,0,Babel\r\n");
-    QTest::newRow("tab") << "2026-01-03"
-                         << "\tx"
-                         << "Babel" << QByteArray("2026-01-03,\"'\tx\",0:01:00,0,Babel\r\n");
-    QTest::newRow("carriage return")
-        << "2026-01-03"
-        << "\rx"
-        << "Babel" << QByteArray("2026-01-03,\"'\rx\",0:01:00,0,Babel\r\n");
-    QTest::newRow("formula in another field")
-        << "=NOW()"
-        << "Ann"
-        << "=HYPERLINK(\"x\")"
-        << QByteArray("'=NOW(),Ann,0:01:00,0,\"'=HYPERLINK(\"\"x\"\")\"\r\n");
-    QTest::newRow("a plain negative number stays a number")
-        << "2026-01-03"
-        << "-12"
-        << "Babel" << QByteArray("2026-01-03,-12,0:01:00,0,Babel\r\n");
-}
-
-// A spreadsheet takes a field starting with = + - @ tab or carriage return as a
-// formula; a leading apostrophe keeps it text.
-void TestScoresForm::exportQuotesTheDateAndDefusesFormulas()
-{
-    QFETCH(QString, date);
-    QFETCH(QString, name);
-    QFETCH(QString, map);
-    QFETCH(QByteArray, line);
-    const QString quote = QStringLiteral("\u00A0");
-    const QString separator = quote + QStringLiteral("\u00AA") + quote;
-    const QString record =
-        quote + QStringList{date, name, "0:01:00", "0", map}.join(separator) + quote;
-    WriteRawRecord(1, record.toUtf8().constData());
-    TScoresForm form(*m_images);
-    form.show();
-    QCOMPARE(RowTexts(ListOf(form), 0), (QStringList{date, name, "0:01:00", "0", map}));
-    const QString path = m_exportFolder->filePath("formula.csv");
-    m_scope->Recorder.NextFileName = path;
-    form.ExportBitBtnClick();
-    QCOMPARE(FileBytes(path), line);
 }
 
 void TestScoresForm::exportToAnUncreatablePathThrows_data()
