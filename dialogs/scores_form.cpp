@@ -1,8 +1,10 @@
 // The Scores window: lists the score table and exports the listed rows.
 #include "dialogs/scores_form.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QCloseEvent>
@@ -53,6 +55,25 @@ QTreeWidgetItem* MakeRow(const std::vector<std::string>& fields)
         row->setTextAlignment(static_cast<int>(column), ScoreColumns[column].Alignment);
     }
     return row;
+}
+
+// Spreadsheets run a field starting with one of these as a formula; a plain
+// signed number is no formula and stays as it is.
+bool LooksLikeFormula(const std::string& field)
+{
+    if (field.empty() || std::string_view("=+-@\t\r").find(field.front()) == std::string::npos) {
+        return false;
+    }
+    const bool signedNumber =
+        (field.front() == '-' || field.front() == '+') && field.size() > 1 &&
+        std::all_of(field.begin() + 1, field.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !signedNumber;
+}
+
+// A leading apostrophe makes a spreadsheet show the field as the text it is.
+std::string DefusedField(std::string field)
+{
+    return LooksLikeFormula(field) ? "'" + field : field;
 }
 
 } // namespace
@@ -137,14 +158,11 @@ QByteArray TScoresForm::ExportText() const
     QByteArray text;
     for (int index = 0; index < m_scoresListView->topLevelItemCount(); ++index) {
         const QTreeWidgetItem* row = m_scoresListView->topLevelItem(index);
-        std::vector<std::string> subItems;
-        for (int column = 1; column < static_cast<int>(ScoreColumns.size()); ++column) {
-            subItems.push_back(row->text(column).toStdString());
+        std::vector<std::string> fields;
+        for (int column = 0; column < static_cast<int>(ScoreColumns.size()); ++column) {
+            fields.push_back(DefusedField(row->text(column).toStdString()));
         }
-        // The date is written as it is, unquoted, although it holds a space.
-        text += row->text(0).toUtf8();
-        text += ',';
-        text += QByteArray::fromStdString(JoinDelimited(subItems, U',', U'"'));
+        text += QByteArray::fromStdString(JoinDelimited(fields, U',', U'"'));
         text += "\r\n";
     }
     return text;

@@ -15,3 +15,24 @@ TStoreError InvalidTypeError(const std::string& valueName)
 {
     return TStoreError("Invalid data type for '" + valueName + "'");
 }
+
+namespace {
+
+std::string FileAndReason(const std::filesystem::path& file, const std::string& reason)
+{
+    return "\n'" + file.string() + "': " + reason;
+}
+
+} // namespace
+
+TStoreError SetDataError(const std::string& valueName, const std::filesystem::path& file,
+                         const std::string& reason)
+{
+    return TStoreError(SetDataError(valueName).what() + FileAndReason(file, reason));
+}
+
+TStoreError GetDataError(const std::string& valueName, const std::filesystem::path& file,
+                         const std::string& reason)
+{
+    return TStoreError(GetDataError(valueName).what() + FileAndReason(file, reason));
+}

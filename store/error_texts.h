@@ -1,6 +1,7 @@
 // The texts of the errors a failing value read or write raises.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "store/store_error.h"
@@ -8,3 +9,10 @@
 TStoreError SetDataError(const std::string& valueName);
 TStoreError GetDataError(const std::string& valueName);
 TStoreError InvalidTypeError(const std::string& valueName);
+
+// The same texts with a second line naming the file and why it failed, for
+// failures of the file or of SQLite rather than of the stored data.
+TStoreError SetDataError(const std::string& valueName, const std::filesystem::path& file,
+                         const std::string& reason);
+TStoreError GetDataError(const std::string& valueName, const std::filesystem::path& file,
+                         const std::string& reason);

@@ -29,18 +29,24 @@ TStoreError NotAStoreError(const std::filesystem::path& file, const std::string&
 }
 
 // New folders are private to the user, as configuration folders should be.
-bool EnsureFolder(const std::filesystem::path& folder)
+// Empty when the folder exists afterwards, otherwise why it does not.
+std::string FolderFailure(const std::filesystem::path& folder)
 {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {
-        return true;
+        return {};
     }
     // Another copy of the game may create the folder at the same moment: what
     // counts is that it exists afterwards, not who made it.
-    if (std::filesystem::create_directories(folder, error)) {
+    std::error_code created;
+    if (std::filesystem::create_directories(folder, created)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     }
-    return std::filesystem::is_directory(folder, error);
+    if (std::filesystem::is_directory(folder, error)) {
+        return {};
+    }
+    const std::string reason = created ? created.message() : "not a folder";
+    return "cannot make the folder '" + folder.string() + "': " + reason;
 }
 
 // Stored without the trailing backslash, which adds no level.
@@ -63,41 +69,123 @@ std::vector<std::string> ColumnNames(const TSqliteConnection& connection, std::s
     return names;
 }
 
-} // namespace
+enum class TSchema { Ours, Empty, Foreign };
 
-std::unique_ptr<TRegistryStore> TRegistryStore::Open(const std::filesystem::path& file)
+// Tables of other names beside ours are left alone.
+TSchema SchemaOf(const TSqliteConnection& connection)
 {
-    if (file.empty() || !EnsureFolder(file.parent_path())) {
-        return nullptr;
+    const std::vector<std::string> valueColumns{"key", "name", "type", "data"};
+    if (ColumnNames(connection, "key") == std::vector<std::string>{"path"} &&
+        ColumnNames(connection, "value") == valueColumns) {
+        return TSchema::Ours;
     }
-    try {
-        return std::make_unique<TRegistryStore>(file);
-    } catch (const TSqliteError& error) {
-        switch (error.Code()) {
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
-        case SQLITE_AUTH:
-            return nullptr;
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            throw NotAStoreError(file, error.what());
-        default:
-            throw TStoreError("The settings file " + FileText(file) +
-                              " cannot be used: " + error.what());
-        }
+    TSqliteStatement count(connection, "SELECT count(*) FROM sqlite_schema");
+    return count.Step() && count.Integer(0) != 0 ? TSchema::Foreign : TSchema::Empty;
+}
+
+std::string JournalMode(const TSqliteConnection& connection)
+{
+    TSqliteStatement mode(connection, "PRAGMA journal_mode");
+    return mode.Step() ? mode.Text(0) : std::string();
+}
+
+TRegistryStore::TOpening Unopened(const std::filesystem::path& file, const TSqliteError& error)
+{
+    switch (error.Code()) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+        return {nullptr, error.what()};
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        throw NotAStoreError(file, error.what());
+    default:
+        throw TStoreError("The settings file " + FileText(file) +
+                          " cannot be used: " + error.what());
     }
 }
 
-TRegistryStore::TRegistryStore(const std::filesystem::path& file) : m_connection(file)
+} // namespace
+
+TRegistryStore::TOpening TRegistryStore::OpenStore(const std::filesystem::path& file,
+                                                   TStoreAccess access)
 {
-    BeginTransaction();
+    if (file.empty()) {
+        return {nullptr, "no configuration folder is known"};
+    }
+    std::string failure = FolderFailure(file.parent_path());
+    if (!failure.empty()) {
+        return {nullptr, std::move(failure)};
+    }
+    try {
+        return {std::make_unique<TRegistryStore>(file, access), {}};
+    } catch (const TSqliteError& error) {
+        std::error_code unknown;
+        if (error.Code() != SQLITE_READONLY ||
+            std::filesystem::exists(file.string() + "-wal", unknown)) {
+            return Unopened(file, error);
+        }
+    }
+    // A folder that takes no log beside a file kept in the log's mode, and no
+    // log there: no one can be writing it, so it is read as it stands, and
+    // writes through it fail as on any write-protected file.
+    try {
+        return {
+            std::make_unique<TRegistryStore>(file, access, TSqliteConnection::TMode::AsItStands),
+            {}};
+    } catch (const TSqliteError& error) {
+        return Unopened(file, error);
+    }
+}
+
+std::unique_ptr<TRegistryStore> TRegistryStore::Open(const std::filesystem::path& file,
+                                                     TStoreAccess access)
+{
+    return OpenStore(file, access).Store;
+}
+
+TRegistryStore::TRegistryStore(const std::filesystem::path& file, TStoreAccess access,
+                               TSqliteConnection::TMode mode)
+    : m_connection(file, mode)
+{
+    UseWriteAheadLog();
+    BeginTransaction(access);
     PrepareSchema();
 }
 
-// A write-protected file can still be read; writes through it then fail.
-void TRegistryStore::BeginTransaction()
+// With the log, readers go on beside a writer and a writer commits beside
+// readers. The mode is kept in the file, so this switches once; it needs a
+// moment without a transaction and is done only to our own or an empty file,
+// leaving a foreign database byte for byte. Where it cannot be switched (a
+// write-protected file) the store works as before.
+void TRegistryStore::UseWriteAheadLog()
 {
+    if (JournalMode(m_connection) == "wal") {
+        return;
+    }
+    {
+        TSqliteTransaction look(m_connection, TSqliteTransaction::TMode::Deferred);
+        if (SchemaOf(m_connection) == TSchema::Foreign) {
+            return;
+        }
+        look.Commit();
+    }
+    try {
+        m_connection.Execute("PRAGMA journal_mode = WAL");
+    } catch (const TSqliteError&) {
+        // Busy or write-protected: the next opening tries again.
+    }
+}
+
+// A write-protected file can still be read; writes through it then fail.
+void TRegistryStore::BeginTransaction(TStoreAccess access)
+{
+    m_writing = access == TStoreAccess::Write;
+    if (!m_writing) {
+        m_transaction.emplace(m_connection, TSqliteTransaction::TMode::Deferred);
+        return;
+    }
     try {
         m_transaction.emplace(m_connection, TSqliteTransaction::TMode::Immediate);
     } catch (const TSqliteError& error) {
@@ -108,15 +196,28 @@ void TRegistryStore::BeginTransaction()
     }
 }
 
-void TRegistryStore::PrepareSchema()
+// Upgrading a read in place fails at once when another writer committed since
+// it began; nothing is written yet, so the read is dropped and a write begun.
+void TRegistryStore::BeginWriting()
 {
-    const bool keyTable = ColumnNames(m_connection, "key") == std::vector<std::string>{"path"};
-    const std::vector<std::string> valueColumns{"key", "name", "type", "data"};
-    if (keyTable && ColumnNames(m_connection, "value") == valueColumns) {
+    if (m_writing) {
         return;
     }
-    TSqliteStatement count(m_connection, "SELECT count(*) FROM sqlite_schema");
-    if (count.Step() && count.Integer(0) != 0) {
+    m_transaction.reset();
+    BeginTransaction(TStoreAccess::Write);
+}
+
+void TRegistryStore::PrepareSchema()
+{
+    TSchema schema = SchemaOf(m_connection);
+    if (schema == TSchema::Empty && !m_writing) {
+        BeginWriting();
+        schema = SchemaOf(m_connection);
+    }
+    if (schema == TSchema::Ours) {
+        return;
+    }
+    if (schema == TSchema::Foreign) {
         throw NotAStoreError(sqlite3_db_filename(m_connection.Handle(), "main"),
                              "it holds other tables");
     }
@@ -131,6 +232,7 @@ bool TRegistryStore::CreateKey(std::string_view keyPath)
         return true;
     }
     try {
+        BeginWriting();
         TSqliteStatement insert(m_connection, R"(INSERT OR IGNORE INTO "key"(path) VALUES(?1))");
         for (std::size_t end = path.find('\\'); end != std::string_view::npos;
              end = path.find('\\', end + 1)) {
@@ -164,6 +266,7 @@ std::vector<std::string> TRegistryStore::ValueNames(std::string_view keyPath) co
 void TRegistryStore::WriteInteger(std::string_view keyPath, const std::string& name,
                                   std::uint32_t value)
 {
+    BeginWriting();
     TSqliteStatement upsert(
         m_connection, R"(INSERT INTO "value"("key", name, type, data) VALUES(?1, ?2, ?3, ?4) )"
                       R"(ON CONFLICT("key", name) DO UPDATE SET type = ?3, data = ?4)");
@@ -193,6 +296,7 @@ std::uint32_t TRegistryStore::ReadInteger(std::string_view keyPath, const std::s
 void TRegistryStore::WriteString(std::string_view keyPath, const std::string& name,
                                  std::string_view text)
 {
+    BeginWriting();
     TSqliteStatement upsert(
         m_connection, R"(INSERT INTO "value"("key", name, type, data) VALUES(?1, ?2, ?3, ?4) )"
                       R"(ON CONFLICT("key", name) DO UPDATE SET type = ?3, data = ?4)");
@@ -219,6 +323,7 @@ std::string TRegistryStore::ReadString(std::string_view keyPath, const std::stri
 void TRegistryStore::RenameValue(std::string_view keyPath, const std::string& from,
                                  const std::string& to)
 {
+    BeginWriting();
     TSqliteStatement update(m_connection,
                             R"(UPDATE "value" SET name = ?3 WHERE "key" = ?1 AND name = ?2)");
     update.Bind(1, StoredPath(keyPath)).Bind(2, from).Bind(3, to).Run();
@@ -226,6 +331,7 @@ void TRegistryStore::RenameValue(std::string_view keyPath, const std::string& fr
 
 void TRegistryStore::DeleteValue(std::string_view keyPath, const std::string& name)
 {
+    BeginWriting();
     TSqliteStatement remove(m_connection, R"(DELETE FROM "value" WHERE "key" = ?1 AND name = ?2)");
     remove.Bind(1, StoredPath(keyPath)).Bind(2, name).Run();
 }
@@ -233,4 +339,9 @@ void TRegistryStore::DeleteValue(std::string_view keyPath, const std::string& na
 void TRegistryStore::Commit()
 {
     m_transaction->Commit();
+}
+
+std::string TRegistryStore::LastFailure() const
+{
+    return sqlite3_errmsg(m_connection.Handle());
 }

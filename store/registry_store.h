@@ -16,15 +16,29 @@
 // Value kinds, numbered as the registry numbers them.
 enum class TValueType : int { String = 1, ExpandString = 2, Integer = 4 };
 
+// What a store is opened for. A reader never waits for a writer: it sees the
+// last committed state. A writer waits up to the busy timeout for another.
+enum class TStoreAccess { Read, Write };
+
 // One opened store: everything done through it is one transaction, committed
-// by Commit and rolled back otherwise.
+// by Commit and rolled back otherwise. A store opened for reading turns into a
+// writer, starting its transaction afresh, at its first write.
 class TRegistryStore {
 public:
-    // Nothing when the file or its folder can neither be opened nor created;
-    // raises TStoreError naming the file when it holds something other than a store.
-    static std::unique_ptr<TRegistryStore> Open(const std::filesystem::path& file);
+    struct TOpening {
+        std::unique_ptr<TRegistryStore> Store;
+        std::string Failure; // why there is no store
+    };
 
-    explicit TRegistryStore(const std::filesystem::path& file);
+    // No store when the file or its folder can neither be opened nor created;
+    // raises TStoreError naming the file when it holds something other than a store.
+    static TOpening OpenStore(const std::filesystem::path& file, TStoreAccess access);
+    static std::unique_ptr<TRegistryStore> Open(const std::filesystem::path& file,
+                                                TStoreAccess access = TStoreAccess::Write);
+
+    explicit TRegistryStore(const std::filesystem::path& file,
+                            TStoreAccess access = TStoreAccess::Write,
+                            TSqliteConnection::TMode mode = TSqliteConnection::TMode::ReadWrite);
 
     // True when the key exists afterwards; creates missing parents too.
     bool CreateKey(std::string_view keyPath);
@@ -41,11 +55,16 @@ public:
     void DeleteValue(std::string_view keyPath, const std::string& name);
 
     void Commit();
+    // SQLite's text for the last failed call on this store.
+    std::string LastFailure() const;
 
 private:
-    void BeginTransaction();
+    void UseWriteAheadLog();
+    void BeginTransaction(TStoreAccess access);
+    void BeginWriting();
     void PrepareSchema();
 
     TSqliteConnection m_connection;
     std::optional<TSqliteTransaction> m_transaction;
+    bool m_writing = false;
 };

@@ -5,6 +5,8 @@
 // MaxScoreRecords, so a table damaged by hand (gaps, too many records) is
 // repaired and no record is overwritten. Values of other names are left alone.
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "store/error_texts.h"
@@ -70,19 +72,21 @@ void TRegOptions::AddScore(const std::string& playerName, const std::string& sco
     const std::string record =
         BuildScoreRecord(LocalDateTimeText(moment), playerName, scoreText, hints, mapName);
     const std::string key = ScoresKeyPath();
-    const auto store = TRegistryStore::Open(m_databasePath);
-    if (!store) {
-        throw SetDataError("1");
+    const TRegistryStore::TOpening opening =
+        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Write);
+    if (!opening.Store) {
+        throw SetDataError("1", m_databasePath, opening.Failure);
     }
+    TRegistryStore& store = *opening.Store;
     std::string writing = "1";
     try {
-        if (!store->CreateKey(key)) {
-            throw SetDataError("1");
+        if (!store.CreateKey(key)) {
+            throw SetDataError("1", m_databasePath, store.LastFailure());
         }
-        AppendRecord(*store, key, record, writing);
-        store->Commit();
-    } catch (const TSqliteError&) {
-        throw SetDataError(writing);
+        AppendRecord(store, key, record, writing);
+        store.Commit();
+    } catch (const TSqliteError& error) {
+        throw SetDataError(writing, m_databasePath, error.what());
     }
 }
 
@@ -91,10 +95,18 @@ void TRegOptions::AddScore(const std::string& playerName, const std::string& sco
 std::optional<std::string> TRegOptions::ReadScore(std::uint8_t number)
 {
     const std::string name = std::to_string(number);
-    const auto store = TRegistryStore::Open(m_databasePath);
-    if (!store) {
-        return std::nullopt;
+    const TRegistryStore::TOpening opening =
+        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Read);
+    if (!opening.Store) {
+        // Nothing there and no place to make it: a first start, with an empty table.
+        std::error_code unknown;
+        if (std::filesystem::symlink_status(m_databasePath, unknown).type() ==
+            std::filesystem::file_type::not_found) {
+            return std::nullopt;
+        }
+        throw GetDataError(name, m_databasePath, opening.Failure);
     }
+    const auto& store = opening.Store;
     try {
         const std::string key = ScoresKeyPath();
         if (!store->CreateKey(key)) {
@@ -114,7 +126,7 @@ std::optional<std::string> TRegOptions::ReadScore(std::uint8_t number)
             throw *fault;
         }
         return record;
-    } catch (const TSqliteError&) {
-        throw GetDataError(name);
+    } catch (const TSqliteError& error) {
+        throw GetDataError(name, m_databasePath, error.what());
     }
 }

@@ -11,6 +11,26 @@ namespace {
 // Long enough that two players' processes writing at the same moment both succeed.
 constexpr int BusyTimeoutMs = 10000;
 
+// A file URI, so that SQLite takes parameters; every byte that could be read
+// as part of URI syntax is escaped.
+std::string FileUri(const std::filesystem::path& file)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '-' || c == '_';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 0xF];
+        }
+    }
+    return uri;
+}
+
 } // namespace
 
 void TSqliteConnection::TCloser::operator()(sqlite3* handle) const
@@ -18,11 +38,15 @@ void TSqliteConnection::TCloser::operator()(sqlite3* handle) const
     sqlite3_close_v2(handle);
 }
 
-TSqliteConnection::TSqliteConnection(const std::filesystem::path& file)
+TSqliteConnection::TSqliteConnection(const std::filesystem::path& file, TMode mode)
 {
     sqlite3* handle = nullptr;
-    const int result =
-        sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Immutable: no lock and no log beside the file are needed to read it.
+    const int result = mode == TMode::ReadWrite
+                           ? sqlite3_open_v2(file.c_str(), &handle,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                           : sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &handle,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     m_handle.reset(handle);
     if (result != SQLITE_OK) {
         const std::string message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result);

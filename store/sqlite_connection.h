@@ -9,9 +9,13 @@ struct sqlite3;
 
 class TSqliteConnection {
 public:
-    // Opens the file for reading and writing, creating it when missing.
-    // Raises TSqliteError when it cannot be opened.
-    explicit TSqliteConnection(const std::filesystem::path& file);
+    enum class TMode {
+        ReadWrite,  // creating the file when missing
+        AsItStands, // reading only, trusting that no one changes the file meanwhile
+    };
+
+    // Raises TSqliteError when the file cannot be opened.
+    explicit TSqliteConnection(const std::filesystem::path& file, TMode mode = TMode::ReadWrite);
 
     void Execute(std::string_view sql);
     bool IsReadOnly() const;

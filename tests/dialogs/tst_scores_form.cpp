@@ -47,6 +47,12 @@ QString StoredDate(int number)
     return text.mid(1, end - 1);
 }
 
+// The date as exported: it holds a space, so it is quoted like any such field.
+QByteArray ExportedDate(int number)
+{
+    return '"' + StoredDate(number).toUtf8() + '"';
+}
+
 QTreeWidget& ListOf(TScoresForm& form)
 {
     return *form.findChild<QTreeWidget*>(QStringLiteral("ScoresListView"));
@@ -228,7 +234,7 @@ void TestScoresForm::thirtyOneRecordsOldestFirst()
     form.ExportBitBtnClick();
     QByteArray expected;
     for (int n = 3; n <= 33; ++n) {
-        expected += StoredDate(n - 2).toUtf8() + ",P" + QByteArray::number(n) +
+        expected += ExportedDate(n - 2) + ",P" + QByteArray::number(n) +
                     ",0:00:" + QByteArray::number(10 + n) + "," + QByteArray::number(n) +
                     ",Towers\r\n";
     }
@@ -248,7 +254,7 @@ void TestScoresForm::exportWritesTheListedRowsExactly()
 
     QByteArray expected;
     for (int row = 0; row < 5; ++row) {
-        expected += StoredDate(row + 1).toUtf8() + "," + FiveResults().at(row).ExportTail + "\r\n";
+        expected += ExportedDate(row + 1) + "," + FiveResults().at(row).ExportTail + "\r\n";
     }
     QCOMPARE(FileBytes(path), expected);
     QVERIFY(!expected.startsWith("\xEF\xBB\xBF"));
@@ -282,7 +288,7 @@ void TestScoresForm::exportReplacesAnOlderFile()
     form.show();
     m_scope->Recorder.NextFileName = path;
     form.ExportBitBtnClick();
-    QCOMPARE(FileBytes(path), StoredDate(1).toUtf8() + ",Ann,0:01:00,0,Babel\r\n");
+    QCOMPARE(FileBytes(path), ExportedDate(1) + ",Ann,0:01:00,0,Babel\r\n");
 }
 
 void TestScoresForm::exportCancelledOrUnnamed()

@@ -215,7 +215,11 @@ void TstScoreTable::FailedAddLeavesTableUnchanged()
         TRegOptions().AddScore("New", "0:01:00", 0, "Babel");
         QFAIL("no error raised");
     } catch (const TStoreError& error) {
-        QCOMPARE(QString(error.what()), "Failed to set data for '31'");
+        const QStringList lines = QString(error.what()).split('\n');
+        QCOMPARE(lines.at(0), "Failed to set data for '31'");
+        QCOMPARE(lines.value(1),
+                 "'" + QString::fromStdString(m_config->DatabasePath().string()) + "': disk full");
+        QCOMPARE(lines.size(), 2);
     }
     QCOMPARE(db.Query(R"(SELECT rowid, * FROM "value" ORDER BY rowid)"), before);
 }

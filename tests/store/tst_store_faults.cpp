@@ -1,5 +1,6 @@
 // Faults around the store: unwritable place, foreign files, concurrent and killed writers.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "store/reg_options.h"
 #include "store/store_error.h"
 #include "store_fixture.h"
+#include "tests/permission_override.h"
 
 namespace {
 
@@ -46,6 +48,19 @@ QString ErrorOf(const std::function<void()>& action)
     return {};
 }
 
+// The first line is the text the player knows; the second names the file and
+// SQLite's reason.
+void CompareStoreError(const QString& error, const QString& firstLine,
+                       const std::filesystem::path& file)
+{
+    const QStringList lines = error.split('\n');
+    QCOMPARE(lines.at(0), firstLine);
+    QCOMPARE(lines.size(), 2);
+    const QString prefix = "'" + QString::fromStdString(file.string()) + "': ";
+    QVERIFY2(lines.at(1).startsWith(prefix) && lines.at(1).size() > prefix.size() + 3,
+             qPrintable(lines.at(1)));
+}
+
 QStringList PlayersInTable(TRegOptions& options)
 {
     QStringList players;
@@ -74,6 +89,13 @@ private slots:
     void ForeignFileIsLeftUnchanged_data();
     void ForeignFileIsLeftUnchanged();
     void ConcurrentWritersBothArrive();
+    void EightWritersAndAReaderLoseNothing();
+    void ReaderBesideAHeldWriteAnswersAtOnce();
+    void WriterBesideAHeldReadCommits();
+    void ScoresRaiseWhenTheStoreCannotBeOpened_data();
+    void ScoresRaiseWhenTheStoreCannotBeOpened();
+    void ReadOnlyStoreStillReads_data();
+    void ReadOnlyStoreStillReads();
     void KilledWriterLosesNothingCommitted();
 
 private:
@@ -84,18 +106,20 @@ void TstStoreFaults::UnwritablePlaceGivesDefaults_data()
 {
     QTest::addColumn<QString>("blocker");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("scoresRaise");
     QTest::newRow("file where the folder goes") << "velumi"
-                                                << "file";
+                                                << "file" << false;
     QTest::newRow("folder where the database goes") << "velumi/registry.sqlite3"
-                                                    << "folder";
+                                                    << "folder" << true;
     QTest::newRow("file below a file") << "velumi"
-                                       << "file below";
+                                       << "file below" << false;
 }
 
 void TstStoreFaults::UnwritablePlaceGivesDefaults()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, kind);
+    QFETCH(bool, scoresRaise);
     const QString path = QString::fromStdString(m_config->Root().string()) + "/" + blocker;
     if (kind == "folder") {
         QVERIFY(QDir().mkpath(path));
@@ -113,14 +137,21 @@ void TstStoreFaults::UnwritablePlaceGivesDefaults()
     QCOMPARE(int(options.ReadBackground()), 0);
     QCOMPARE(int(options.ReadMapId()), 0);
     QCOMPARE(int(options.ReadHintSpeed()), 1);
-    QCOMPARE(options.ReadScore(1), std::nullopt);
+    // Nothing there and no place for it is a first start; a database that is
+    // there but cannot be opened is a fault.
+    if (scoresRaise) {
+        CompareStoreError(ErrorOf([&] { options.ReadScore(1); }), "Failed to get data for '1'",
+                          options.DatabasePath());
+    } else {
+        QCOMPARE(options.ReadScore(1), std::nullopt);
+    }
     QCOMPARE(ErrorOf([&] { options.WriteFace(1); }), "Failed to set data for 'face'");
     QCOMPARE(ErrorOf([&] { options.WriteBackground(1); }), "Failed to set data for 'bgd'");
     QCOMPARE(ErrorOf([&] { options.WriteMapId(1); }), "Failed to set data for 'mapId'");
     QCOMPARE(ErrorOf([&] { options.WriteHintSpeed(1); }), "Failed to set data for 'hintSpeed'");
     QCOMPARE(ErrorOf([&] { options.EnsureDefaults(); }), "Failed to set data for 'face'");
-    QCOMPARE(ErrorOf([&] { options.AddScore("Ann", "0:01:00", 1, "Babel"); }),
-             "Failed to set data for '1'");
+    CompareStoreError(ErrorOf([&] { options.AddScore("Ann", "0:01:00", 1, "Babel"); }),
+                      "Failed to set data for '1'", options.DatabasePath());
 }
 
 void TstStoreFaults::ForeignFileIsLeftUnchanged_data()
@@ -185,6 +216,153 @@ void TstStoreFaults::ConcurrentWritersBothArrive()
         }
         QCOMPARE(players.filter(QRegularExpression("^" + prefix)), expected);
     }
+}
+
+// Eight processes add results for a few seconds while this one keeps reading
+// the table: no call fails, and the table holds the newest results of each.
+void TstStoreFaults::EightWritersAndAReaderLoseNothing()
+{
+    const QString database = QString::fromStdString(m_config->DatabasePath().string());
+    TRegOptions options;
+    options.AddScore("Z0", "0:00:01", 0, "Babel");
+    std::array<QProcess, 8> writers;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        writers[i].start(STORE_WRITER, {database, QString(QChar('A' + int(i))), "0", "3"});
+    }
+    QStringList readErrors;
+    int reads = 0;
+    const auto running = [&writers] {
+        bool any = false;
+        for (QProcess& writer : writers) {
+            if (writer.state() != QProcess::NotRunning && !writer.waitForFinished(5)) {
+                any = true;
+            }
+        }
+        return any;
+    };
+    while (running()) {
+        try {
+            QVERIFY(!PlayersInTable(options).isEmpty());
+            ++reads;
+        } catch (const TStoreError& error) {
+            readErrors << QString::fromUtf8(error.what());
+        }
+    }
+    QCOMPARE(readErrors, QStringList());
+    QVERIFY(reads > 0);
+
+    QMap<QString, int> lastCommitted;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        QProcess& writer = writers[i];
+        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+        const QStringList lines =
+            QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        lastCommitted[QString(QChar('A' + int(i)))] = lines.last().toInt();
+    }
+    const QStringList players = PlayersInTable(options);
+    QCOMPARE(players.size(), MaxScoreRecords);
+    // The oldest drop out first, so what is left of each writer is an unbroken
+    // run ending at the last result it committed.
+    for (auto writer = lastCommitted.cbegin(); writer != lastCommitted.cend(); ++writer) {
+        const QStringList own = players.filter(QRegularExpression("^" + writer.key()));
+        for (int i = 0; i < own.size(); ++i) {
+            QCOMPARE(own[i], writer.key() + QString::number(writer.value() - own.size() + 1 + i));
+        }
+    }
+}
+
+// Another program in the middle of writing neither delays nor fails a read.
+void TstStoreFaults::ReaderBesideAHeldWriteAnswersAtOnce()
+{
+    TRegOptions options;
+    options.AddScore("Ann", "0:01:00", 1, "Babel");
+    TRawDatabase other(m_config->DatabasePath());
+    other.Exec(R"(BEGIN IMMEDIATE; DELETE FROM "value";)");
+    QElapsedTimer clock;
+    clock.start();
+    QStringList players;
+    QCOMPARE(ErrorOf([&] { players = PlayersInTable(options); }), QString());
+    QCOMPARE(players, QStringList{"Ann"});
+    // Loose on purpose: a read that waited would take the full ten seconds.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    other.Exec("ROLLBACK");
+}
+
+// Another program in the middle of reading does not stop a result being added.
+void TstStoreFaults::WriterBesideAHeldReadCommits()
+{
+    TRegOptions options;
+    options.AddScore("Ann", "0:01:00", 1, "Babel");
+    TRawDatabase other(m_config->DatabasePath());
+    other.Exec("BEGIN");
+    QCOMPARE(other.Query(R"(SELECT count(*) FROM "value")"), QStringList{"1"});
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(ErrorOf([&] { options.AddScore("Bob", "0:01:00", 1, "Babel"); }), QString());
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(other.Query(R"(SELECT count(*) FROM "value")"), QStringList{"1"});
+    other.Exec("COMMIT");
+    QCOMPARE(PlayersInTable(options), (QStringList{"Ann", "Bob"}));
+}
+
+void TstStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("database replaced by a folder") << "registry.sqlite3";
+    QTest::newRow("log replaced by a folder") << "registry.sqlite3-wal";
+}
+
+// A store that worked and can no longer be opened is a fault, not an empty table.
+void TstStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened()
+{
+    QFETCH(QString, folder);
+    TRegOptions options;
+    options.AddScore("Ann", "0:01:00", 1, "Babel");
+    const std::filesystem::path file = m_config->DatabasePath();
+    const std::filesystem::path blocked = file.parent_path() / folder.toStdString();
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    CompareStoreError(ErrorOf([&] { options.ReadScore(1); }), "Failed to get data for '1'", file);
+}
+
+void TstStoreFaults::ReadOnlyStoreStillReads_data()
+{
+    QTest::addColumn<bool>("fileReadOnly");
+    QTest::addColumn<bool>("folderReadOnly");
+    QTest::newRow("read-only file") << true << false;
+    QTest::newRow("read-only folder") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TstStoreFaults::ReadOnlyStoreStillReads()
+{
+    QFETCH(bool, fileReadOnly);
+    QFETCH(bool, folderReadOnly);
+    TRegOptions options;
+    options.AddScore("Ann", "0:01:00", 1, "Babel");
+    const QString file = QString::fromStdString(options.DatabasePath().string());
+    const QString folder = QString::fromStdString(options.DatabasePath().parent_path().string());
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    const auto writable = readOnly | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(file, fileReadOnly ? QFile::ReadOwner : writable));
+    QVERIFY(QFile::setPermissions(folder, folderReadOnly ? readOnly : writable));
+    QStringList players;
+    QString addError;
+    {
+        const TWithoutPermissionOverride noOverride;
+        QVERIFY(noOverride.Holds());
+        players = PlayersInTable(options);
+        addError = ErrorOf([&] { options.AddScore("Bob", "0:01:00", 1, "Babel"); });
+    }
+    QVERIFY(QFile::setPermissions(folder, writable));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(players, QStringList{"Ann"});
+    // Which value fails first depends on where the write is refused.
+    QVERIFY2(addError.startsWith("Failed to set data for '"), qPrintable(addError));
+    QVERIFY2(addError.contains("\n'" + file + "': "), qPrintable(addError));
+    QCOMPARE(PlayersInTable(options), QStringList{"Ann"});
 }
 
 void TstStoreFaults::KilledWriterLosesNothingCommitted()
