@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "store/error_texts.h"
+#include "store/kana_progress.h"
 #include "store/sqlite_error.h"
 #include "store/sqlite_statement.h"
 #include "store/store_error.h"
@@ -115,7 +116,10 @@ void TRegistryStore::PrepareSchema()
     if (keyTable && ColumnNames(m_connection, "value") == valueColumns) {
         return;
     }
-    TSqliteStatement count(m_connection, "SELECT count(*) FROM sqlite_schema");
+    // The kana progress may have been kept in the file before the first setting.
+    TSqliteStatement count(m_connection,
+                           "SELECT count(*) FROM sqlite_schema WHERE tbl_name NOT IN (?1, ?2)");
+    count.Bind(1, KanaProgressTables[0]).Bind(2, KanaProgressTables[1]);
     if (count.Step() && count.Integer(0) != 0) {
         throw NotAStoreError(sqlite3_db_filename(m_connection.Handle(), "main"),
                              "it holds other tables");
