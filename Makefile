@@ -45,6 +45,7 @@ assets:
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELUMI_BUILD_TOOLS=ON >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi_assetgen
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/velumi_assetgen assets
+	python3 tools/voicegen/voicegen.py assets/sounds
 
 fuzz:
 	@tools/bootstrap.sh fuzz

@@ -3,11 +3,14 @@
 
 #include <stdexcept>
 
+#include <QFile>
+
 namespace {
 
 constexpr const char* ButtonGlyphFiles[ButtonGlyphCount] = {"glyph_tick", "glyph_cross",
                                                             "glyph_apply", "glyph_export"};
 constexpr int ProgramIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr const char* PlainAtlasFiles[] = {"tile_atlas1_plain", "tile_atlas2_plain"};
 
 QImage LoadPicture(const QString& name, QImage::Format format, int scale)
 {
@@ -58,12 +61,40 @@ std::unique_ptr<TImageForm> TImageForm::Load()
         set.MainIcon = picture("main_icon", QImage::Format_ARGB32_Premultiplied);
     }
     store->m_hasDense = true;
+    // Checked now, decoded when first drawn: most games never show them.
+    for (const char* name : PlainAtlasFiles) {
+        for (const char* suffix : {".png", "@2x.png"}) {
+            if (!QFile::exists(QStringLiteral(":/velumi/") + name + suffix)) {
+                throw std::runtime_error(std::string("cannot load the picture ") + name + suffix);
+            }
+        }
+    }
+    store->m_hasPlain = true;
     for (std::size_t i = 0; i < store->m_programIcons.size(); ++i) {
         store->m_programIcons[i] =
             LoadPicture(QStringLiteral("icons/velumi-%1.png").arg(ProgramIconSizes[i]),
                         QImage::Format_ARGB32_Premultiplied, 1);
     }
     return store;
+}
+
+const QImage& TImageForm::PlainTileAtlas(int style, int scale) const
+{
+    const bool dense = scale == 2 && m_hasDense;
+    const QImage& romanised = style == 0 ? TileAtlas1(scale) : TileAtlas2(scale);
+    if (!m_hasPlain) {
+        return romanised;
+    }
+    QImage& plain = m_plainAtlases[std::size_t((dense ? 2 : 0) + (style == 0 ? 0 : 1))];
+    if (plain.isNull()) {
+        const QString name = PlainAtlasFiles[style == 0 ? 0 : 1] + QString(dense ? "@2x" : "");
+        try {
+            plain = LoadPicture(name + ".png", QImage::Format_RGB32, dense ? 2 : 1);
+        } catch (const std::runtime_error&) {
+            return romanised; // checked at start-up; never worse than the romanised look
+        }
+    }
+    return plain;
 }
 
 QIcon TImageForm::ActionIcon(TActionGlyph glyph) const

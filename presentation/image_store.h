@@ -53,6 +53,9 @@ public:
     const QImage& TileAtlas2(int scale) const { return ForScale(scale).TileAtlas2; }
     const QImage& BackgroundImage(int scale) const { return ForScale(scale).Patterns; }
     bool HasHighDensity() const { return m_hasDense; }
+    // The atlas of style 0 or 1 without romanisation, the same cells otherwise;
+    // decoded on first use. A store without them serves the atlas with it.
+    const QImage& PlainTileAtlas(int style, int scale = 1) const;
 
     QIcon ActionIcon(TActionGlyph glyph) const;
     QIcon ActionIcon(int index) const;
@@ -86,4 +89,6 @@ private:
     TPictures m_dense;
     bool m_hasDense = false;
     std::array<QImage, 6> m_programIcons; // 16, 32, 48, 64, 128 and 256 pixels
+    bool m_hasPlain = false;
+    mutable std::array<QImage, 4> m_plainAtlases; // style 0 and 1 at scale 1, then at scale 2
 };

@@ -34,6 +34,15 @@ public:
         ShowBox(parent, QMessageBox::Critical, text);
     }
 
+    bool Confirm(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, BoxTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setDefaultButton(QMessageBox::No);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec() == QMessageBox::Yes;
+    }
+
     QString SaveFileName(QWidget* parent, const QString& nameFilters,
                          const QString& defaultSuffix) override
     {

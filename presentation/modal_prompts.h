@@ -11,6 +11,8 @@ public:
     virtual ~TModalPrompts() = default;
     virtual void Information(QWidget* parent, const QString& text) = 0;
     virtual void Error(QWidget* parent, const QString& text) = 0;
+    // True when the player answers Yes; No is the default answer.
+    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
     // The chosen file name, or a null QString when the player cancels.
     virtual QString SaveFileName(QWidget* parent, const QString& nameFilters,
                                  const QString& defaultSuffix) = 0;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "store/error_texts.h"
+#include "store/kana_progress.h"
 #include "store/sqlite_error.h"
 #include "store/sqlite_statement.h"
 #include "store/store_error.h"
@@ -71,7 +72,9 @@ std::vector<std::string> ColumnNames(const TSqliteConnection& connection, std::s
 
 enum class TSchema { Ours, Empty, Foreign };
 
-// Tables of other names beside ours are left alone.
+// Tables of other names beside ours are left alone. The kana progress may have
+// been kept in the file before the first setting, so its tables alone still
+// leave the file empty of settings.
 TSchema SchemaOf(const TSqliteConnection& connection)
 {
     const std::vector<std::string> valueColumns{"key", "name", "type", "data"};
@@ -79,7 +82,9 @@ TSchema SchemaOf(const TSqliteConnection& connection)
         ColumnNames(connection, "value") == valueColumns) {
         return TSchema::Ours;
     }
-    TSqliteStatement count(connection, "SELECT count(*) FROM sqlite_schema");
+    TSqliteStatement count(connection,
+                           "SELECT count(*) FROM sqlite_schema WHERE tbl_name NOT IN (?1, ?2)");
+    count.Bind(1, KanaProgressTables[0]).Bind(2, KanaProgressTables[1]);
     return count.Step() && count.Integer(0) != 0 ? TSchema::Foreign : TSchema::Empty;
 }
 

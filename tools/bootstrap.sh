@@ -5,15 +5,15 @@ set -euo pipefail
 
 packages=(
     build-essential cmake make pkg-config clang-format
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
     libsqlite3-dev sqlite3
     libbenchmark-dev
     xvfb xauth libx11-dev time
     desktop-file-utils appstream dpkg-dev man-db groff-base
 )
-# Extra packages for optional targets: the asset generator's font and the fuzzer's compiler.
+# Extra packages for optional targets: the asset generator's font and voice, and the fuzzer's compiler.
 case "${1:-}" in
-    assets) packages+=(fonts-ipaexfont-gothic) ;;
+    assets) packages+=(fonts-ipaexfont-gothic espeak-ng python3) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
 

@@ -22,6 +22,7 @@ class TSilentPrompts : public TModalPrompts {
 public:
     void Information(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString&) override {}
+    bool Confirm(QWidget*, const QString&) override { return false; }
     QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
 };
 

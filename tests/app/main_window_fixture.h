@@ -24,6 +24,11 @@ public:
 
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
+    bool Confirm(QWidget*, const QString& text) override
+    {
+        Errors << QStringLiteral("unexpected question: ") + text;
+        return false;
+    }
     QString SaveFileName(QWidget* parent, const QString& nameFilters,
                          const QString& defaultSuffix) override;
 };

@@ -23,6 +23,7 @@ public:
 
     QList<TPrompt> Prompts;
     QString NextFileName;
+    bool NextAnswer = false;
     QString LastFilters;
     QString LastSuffix;
 
@@ -33,6 +34,11 @@ public:
     void Error(QWidget*, const QString& text) override
     {
         Prompts.append({QStringLiteral("error"), text});
+    }
+    bool Confirm(QWidget*, const QString& text) override
+    {
+        Prompts.append({QStringLiteral("confirm"), text});
+        return NextAnswer;
     }
     QString SaveFileName(QWidget*, const QString& nameFilters,
                          const QString& defaultSuffix) override

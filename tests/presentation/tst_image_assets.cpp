@@ -52,6 +52,12 @@ bool InFaceArea(int x, int y)
     return x >= 6 && x <= 36 && y >= 3 && y <= 49;
 }
 
+// The band of the face area below the character that holds the romanisation.
+bool InRomanisationArea(int x, int y)
+{
+    return InFaceArea(x, y) && y >= 38;
+}
+
 QRgb CellPixel(const QImage& atlas, int face, bool highlighted, int x, int y)
 {
     const int row = face / 23 + (highlighted ? 2 : 0);
@@ -91,6 +97,8 @@ private slots:
     void denseFrameIsTheSameShapeTwiceAsLarge();
     void faceAreaTakesItsColour();
     void highlightedDiffersOnlyInFaceArea();
+    void plainAtlasLacksOnlyTheRomanisation_data();
+    void plainAtlasLacksOnlyTheRomanisation();
     void bothStylesShowTheSameCharacter();
     void everyFaceHasItsOwnCell();
     void faceTableFollowsTheVowels();
@@ -108,12 +116,17 @@ void TestImageAssets::picturesHaveTheirSizeAndDepth_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("colourType"); // 2 true colour, 3 palette, 6 true colour and alpha
-    const QList<std::tuple<QString, QSize, int>> pictures{
-        {"tile_atlas1", {920, 224}, 3}, {"tile_atlas2", {920, 224}, 3},
-        {"patterns", {192, 32}, 2},     {"action_icons", {432, 16}, 6},
-        {"glyph_tick", {32, 16}, 6},    {"glyph_cross", {32, 16}, 6},
-        {"glyph_apply", {32, 16}, 6},   {"glyph_export", {32, 16}, 6},
-        {"main_icon", {32, 32}, 6}};
+    const QList<std::tuple<QString, QSize, int>> pictures{{"tile_atlas1", {920, 224}, 3},
+                                                          {"tile_atlas2", {920, 224}, 3},
+                                                          {"tile_atlas1_plain", {920, 224}, 3},
+                                                          {"tile_atlas2_plain", {920, 224}, 3},
+                                                          {"patterns", {192, 32}, 2},
+                                                          {"action_icons", {432, 16}, 6},
+                                                          {"glyph_tick", {32, 16}, 6},
+                                                          {"glyph_cross", {32, 16}, 6},
+                                                          {"glyph_apply", {32, 16}, 6},
+                                                          {"glyph_export", {32, 16}, 6},
+                                                          {"main_icon", {32, 32}, 6}};
     for (const auto& [name, size, type] : pictures) {
         QTest::newRow(qPrintable(name)) << name + ".png" << size << type;
         QTest::newRow(qPrintable(name + "@2x")) << name + "@2x.png" << size * 2 << type;
@@ -150,6 +163,11 @@ void TestImageAssets::storeServesBothScales()
     QCOMPARE(images->BackgroundImage(1).devicePixelRatio(), 1.0);
     QCOMPARE(images->MainIconPixmap().size(), QSize(32, 32));
     QCOMPARE(images->MainIconPixmap(2).size(), QSize(64, 64));
+    QCOMPARE(images->PlainTileAtlas(1).size(), QSize(920, 224));
+    QCOMPARE(images->PlainTileAtlas(0, 2).size(), QSize(1840, 448));
+    QCOMPARE(images->PlainTileAtlas(0, 2).devicePixelRatio(), 2.0);
+    QCOMPARE(images->PlainTileAtlas(1, 2).format(), QImage::Format_RGB32);
+    QVERIFY(images->PlainTileAtlas(1) != images->TileAtlas2());
 
     const TImageForm plain(QImage(920, 224, QImage::Format_RGB32),
                            QImage(920, 224, QImage::Format_RGB32),
@@ -157,6 +175,7 @@ void TestImageAssets::storeServesBothScales()
     QVERIFY(!plain.HasHighDensity());
     QCOMPARE(&plain.TileAtlas1(2), &plain.TileAtlas1());
     QVERIFY(plain.ActionIcon(TActionGlyph::Hint).isNull());
+    QCOMPARE(&plain.PlainTileAtlas(1, 2), &plain.TileAtlas2());
 }
 
 void TestImageAssets::everyCellHasItsFrame()
@@ -233,6 +252,49 @@ void TestImageAssets::highlightedDiffersOnlyInFaceArea()
                 }
             }
             QVERIFY2(changed > 31 * 47 / 2, qPrintable(QString::number(face)));
+        }
+    }
+}
+
+void TestImageAssets::plainAtlasLacksOnlyTheRomanisation_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("scale");
+    for (int style : {0, 1}) {
+        for (int scale : {1, 2}) {
+            QTest::addRow("style %d at scale %d", style, scale) << style << scale;
+        }
+    }
+}
+
+// The same cells pixel for pixel, but the romanisation band is all face colour.
+void TestImageAssets::plainAtlasLacksOnlyTheRomanisation()
+{
+    QFETCH(int, style);
+    QFETCH(int, scale);
+    const QImage& plain = m_images->PlainTileAtlas(style, scale);
+    const QImage& romanised =
+        style == 0 ? m_images->TileAtlas1(scale) : m_images->TileAtlas2(scale);
+    QCOMPARE(plain.size(), romanised.size());
+    for (int face = 0; face < FaceCount; ++face) {
+        for (bool highlighted : {false, true}) {
+            const int left = face % 23 * 40 * scale;
+            const int top = (face / 23 + (highlighted ? 2 : 0)) * 56 * scale;
+            const QRgb faceColour = FaceColour(style, face, highlighted);
+            int removed = 0;
+            for (int y = 0; y < 56 * scale; ++y) {
+                for (int x = 0; x < 40 * scale; ++x) {
+                    const QRgb p = plain.pixel(left + x, top + y) | 0xff000000u;
+                    const QRgb r = romanised.pixel(left + x, top + y) | 0xff000000u;
+                    if (!InRomanisationArea(x / scale, y / scale)) {
+                        QCOMPARE(p, r);
+                        continue;
+                    }
+                    QCOMPARE(p, faceColour);
+                    removed += r != faceColour;
+                }
+            }
+            QVERIFY2(removed > 4 * scale * scale, FaceTable[std::size_t(face)].Romanisation);
         }
     }
 }

@@ -43,6 +43,10 @@ void WriteAll(const QDir& out, const QFont& font)
         const QString s = Suffix(scale);
         SavePng(DrawTileAtlas(0, scale, font), out.filePath("tile_atlas1" + s + ".png"));
         SavePng(DrawTileAtlas(1, scale, font), out.filePath("tile_atlas2" + s + ".png"));
+        SavePng(DrawTileAtlas(0, scale, font, false),
+                out.filePath("tile_atlas1_plain" + s + ".png"));
+        SavePng(DrawTileAtlas(1, scale, font, false),
+                out.filePath("tile_atlas2_plain" + s + ".png"));
         SavePng(DrawPatternStrip(scale), out.filePath("patterns" + s + ".png"));
         SavePng(DrawActionIcons(scale, font), out.filePath("action_icons" + s + ".png"));
         for (int g = 0; g < ButtonGlyphCount; ++g) {

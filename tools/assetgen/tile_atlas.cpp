@@ -123,7 +123,7 @@ struct TGlyphs {
     QImage Romanisation;
 };
 
-TGlyphs PlaceGlyphs(const TFaceEntry& face, int scale, const QFont& font)
+TGlyphs PlaceGlyphs(const TFaceEntry& face, int scale, const QFont& font, bool romanised)
 {
     QFont big = font;
     big.setPixelSize(30 * scale);
@@ -140,6 +140,9 @@ TGlyphs PlaceGlyphs(const TFaceEntry& face, int scale, const QFont& font)
     QPainter(&glyphs.Character)
         .drawImage(faceLeft + (faceWidth - character.width()) / 2,
                    4 * scale + (32 * scale - character.height()) / 2, character);
+    if (!romanised) {
+        return glyphs;
+    }
     const int baseline = 47 * scale;
     QPainter(&glyphs.Romanisation)
         .drawImage(faceLeft + (faceWidth - roman.width() + 1) / 2,
@@ -195,12 +198,12 @@ void DrawCell(QImage& atlas, int faceIndex, bool highlighted, int style, int sca
 
 } // namespace
 
-QImage DrawTileAtlas(int style, int scale, const QFont& font)
+QImage DrawTileAtlas(int style, int scale, const QFont& font, bool romanised)
 {
     QImage atlas(FacesPerAtlasRow * CellWidth * scale, 4 * CellHeight * scale,
                  QImage::Format_RGB32);
     for (int f = 0; f < int(FaceTable.size()); ++f) {
-        const TGlyphs glyphs = PlaceGlyphs(FaceTable[f], scale, font);
+        const TGlyphs glyphs = PlaceGlyphs(FaceTable[f], scale, font, romanised);
         DrawCell(atlas, f, false, style, scale, glyphs);
         DrawCell(atlas, f, true, style, scale, glyphs);
     }

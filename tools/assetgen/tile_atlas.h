@@ -1,5 +1,5 @@
-// Draws the two tile atlases: 23 x 4 cells of one tile each, normal look in
-// rows 0..1 and highlighted look in rows 2..3.
+// Draws the tile atlases: 23 x 4 cells of one tile each, normal look in rows
+// 0..1 and highlighted look in rows 2..3, with or without the romanisation.
 #pragma once
 
 #include <QFont>
@@ -7,5 +7,6 @@
 
 // Style 0 (flat dark-blue characters on vowel colours) or 1 (embossed vowel-
 // coloured characters on dark wine), at scale 1 or 2; returns an 8-bit
-// indexed picture of 920 x 224 logical pixels.
-QImage DrawTileAtlas(int style, int scale, const QFont& font);
+// indexed picture of 920 x 224 logical pixels. Without romanisation its place
+// stays in the face colour and every other pixel is as with it.
+QImage DrawTileAtlas(int style, int scale, const QFont& font, bool romanised = true);
