@@ -1,17 +1,23 @@
-// The solver: a depth-first search over present sets with a memory of lost
-// positions, safe removals taken without branching, and trap detection.
+// The solver: a depth-first search over how each face's four tiles pair up,
+// with everything that needs no choice done at once, traps cut off early and
+// a memory of lost positions.
 //
-// Why the shortcuts are sound. Taking tiles away never makes another tile
-// less free. So when every remaining tile of a face is free, removing them
-// all at once (in pairs, in any pairing) loses nothing: any winning line
-// removes them at some point, and moving those removals first keeps every
-// later pair free. And a tile must go before every tile below it in its
-// stack; when a face is down to one pair, both go at once, so a chain of
-// "must go before" that leads from that pair back to itself (through other
-// faces' last pairs) can never be played out.
+// Why this is sound and complete. Taking tiles away never makes another tile
+// less free. Once the pairing of a face is settled (or only two of its tiles
+// are left), removing one of its pairs as soon as both tiles are free loses
+// nothing: every winning line with that pairing removes that pair some time,
+// and moving the removal earlier keeps every later pair free. The same holds
+// for a face whose remaining tiles are all free, in any pairing. So the only
+// choices are pairings, three per face of four, and a position where no face
+// has a free pair to choose is lost. A tile must also go before every tile
+// below it in its stack, and the two tiles of a settled pair go together; a
+// chain of such "must go before" that leads from a pair back to itself can
+// never be played, so a pairing that closes one is never tried.
 #include "board/solver.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "board/solver_table.h"
@@ -20,10 +26,20 @@ namespace {
 
 enum class TOutcome { Won, Lost, OutOfBudget };
 
-struct TMove {
-    int First = 0;
-    int Second = 0;
-    int Score = 0;
+constexpr int PairingCount = 3;
+// The ways to split a face's four tiles (by rank) into two pairs; pairing p is entry p - 1.
+constexpr std::array<std::array<int, 4>, PairingCount> PairingRanks = {{
+    {0, 1, 2, 3},
+    {0, 2, 1, 3},
+    {0, 3, 1, 2},
+}};
+
+struct TFace {
+    TTileSet Tiles;
+    std::array<int, TilesPerFace> Members{}; // tile indices, ascending
+    int Size = 0;
+    int Quad = -1;   // rank among the faces with four tiles, for the key
+    int Pairing = 0; // 1..PairingCount once settled, 0 before
 };
 
 class TSearch {
@@ -33,21 +49,38 @@ public:
 
 private:
     TOutcome Search(TTileSet present);
-    TTileSet RemoveSafePairs(TTileSet& present);
-    std::vector<TMove> Moves(const TTileSet& present, const TTileSet& free) const;
+    TOutcome Expand(TTileSet& present);
+    bool Settle(TTileSet& present, TTileSet& free);
+    TTileSet Close(TTileSet& present);
+    bool RemoveFreePairs(TFace& face, TTileSet& present, const TTileSet& free);
+    void Remove(TTileSet& present, int first, int second);
+    int ChooseFace(const TTileSet& present, const TTileSet& free) const;
+    std::vector<int> PairingOrder(const TFace& face, const TTileSet& present,
+                                  const TTileSet& free) const;
+    bool SplitsStack(const TFace& face, int pairing) const;
+    bool HasCycle(const TTileSet& present, const TFace& face) const;
+    int Partner(int index, const TTileSet& present) const;
     int Weight(int index, const TTileSet& present) const;
-    bool IsTrapped(const TTileSet& present, int face) const;
-    bool HasOddFace() const;
+    void Commit(TFace& face, int pairing);
+    void Undo(std::size_t mark);
+    TSolverKey Key(const TTileSet& present) const;
     bool IsOutOfBudget();
     std::vector<TTilePair> Sequence() const;
+
+    TFace& FaceOf(int index) { return m_faces[m_faceOf[static_cast<std::size_t>(index)]]; }
+    const TFace& FaceOf(int index) const
+    {
+        return m_faces[m_faceOf[static_cast<std::size_t>(index)]];
+    }
 
     const TSolverPosition& m_position;
     TSolveBudget m_budget;
     std::chrono::steady_clock::time_point m_deadline;
     std::uint64_t m_nodes = 0;
-    std::vector<TTileSet> m_faceTiles; // per compact face
-    std::vector<int> m_faceOf;         // compact face per tile index
+    std::vector<TFace> m_faces;
+    std::vector<std::size_t> m_faceOf; // face per tile index
     std::vector<std::pair<int, int>> m_path;
+    std::vector<TFace*> m_trail; // faces settled on the current line, to unsettle on return
     TSolverTable m_lost;
 };
 
@@ -55,29 +88,34 @@ TSearch::TSearch(const TSolverPosition& position, const TSolveBudget& budget)
     : m_position(position), m_budget(budget),
       m_deadline(std::chrono::steady_clock::now() + budget.MaxTime)
 {
-    std::vector<int> compact(256, -1);
+    std::array<int, 256> compact{};
+    compact.fill(-1);
     for (int index = 0; index < position.Size(); ++index) {
         int& face = compact[position.Tile(index).Face];
         if (face < 0) {
-            face = static_cast<int>(m_faceTiles.size());
-            m_faceTiles.emplace_back();
+            face = static_cast<int>(m_faces.size());
+            m_faces.emplace_back();
         }
-        m_faceTiles[static_cast<std::size_t>(face)].Insert(index);
-        m_faceOf.push_back(face);
+        TFace& entry = m_faces[static_cast<std::size_t>(face)];
+        if (entry.Size == TilesPerFace) {
+            throw std::invalid_argument("a face has more than four tiles");
+        }
+        entry.Tiles.Insert(index);
+        entry.Members[static_cast<std::size_t>(entry.Size++)] = index;
+        m_faceOf.push_back(static_cast<std::size_t>(face));
+    }
+    int quads = 0;
+    for (TFace& face : m_faces) {
+        face.Quad = face.Size == TilesPerFace ? quads++ : -1;
     }
 }
 
 TSolveResult TSearch::Run()
 {
+    const bool odd = std::any_of(m_faces.begin(), m_faces.end(),
+                                 [](const TFace& face) { return face.Size % 2 != 0; });
+    const TOutcome outcome = odd ? TOutcome::Lost : Search(m_position.AllTiles());
     TSolveResult result;
-    TOutcome outcome = TOutcome::Lost;
-    if (!HasOddFace()) {
-        bool trapped = false;
-        for (int face = 0; face < static_cast<int>(m_faceTiles.size()); ++face) {
-            trapped = trapped || IsTrapped(m_position.AllTiles(), face);
-        }
-        outcome = trapped ? TOutcome::Lost : Search(m_position.AllTiles());
-    }
     result.Nodes = m_nodes;
     if (outcome == TOutcome::Won) {
         result.Verdict = TSolveVerdict::Winnable;
@@ -91,63 +129,97 @@ TSolveResult TSearch::Run()
 
 TOutcome TSearch::Search(TTileSet present)
 {
-    const std::size_t mark = m_path.size();
-    const TTileSet free = RemoveSafePairs(present);
+    const std::size_t pathMark = m_path.size();
+    const std::size_t trailMark = m_trail.size();
+    const TOutcome outcome = Expand(present);
+    if (outcome == TOutcome::Lost) {
+        m_path.resize(pathMark);
+        Undo(trailMark);
+    }
+    return outcome;
+}
+
+TOutcome TSearch::Expand(TTileSet& present)
+{
+    TTileSet free;
+    if (!Settle(present, free)) {
+        return TOutcome::Lost;
+    }
     if (present.IsEmpty()) {
         return TOutcome::Won;
     }
-    if (m_lost.Contains(present)) {
-        m_path.resize(mark);
+    const TSolverKey key = Key(present);
+    if (m_lost.Contains(key)) {
         return TOutcome::Lost;
     }
     if (IsOutOfBudget()) {
         return TOutcome::OutOfBudget;
     }
     ++m_nodes;
-    for (const TMove& move : Moves(present, free)) {
-        TTileSet child = present;
-        child.Erase(move.First);
-        child.Erase(move.Second);
-        if (IsTrapped(child, m_faceOf[static_cast<std::size_t>(move.First)])) {
-            continue;
+    if (const int chosen = ChooseFace(present, free); chosen >= 0) {
+        TFace& face = m_faces[static_cast<std::size_t>(chosen)];
+        for (const int pairing : PairingOrder(face, present, free)) {
+            const std::size_t mark = m_trail.size();
+            Commit(face, pairing);
+            if (!HasCycle(present, face)) {
+                const TOutcome outcome = Search(present);
+                if (outcome != TOutcome::Lost) {
+                    return outcome;
+                }
+            }
+            Undo(mark);
         }
-        m_path.emplace_back(move.First, move.Second);
-        const TOutcome outcome = Search(child);
-        if (outcome != TOutcome::Lost) {
-            return outcome;
-        }
-        m_path.pop_back();
     }
-    m_lost.Insert(present);
-    m_path.resize(mark);
+    m_lost.Insert(key);
     return TOutcome::Lost;
 }
 
-// Removes, until none is left, every face whose remaining tiles are all free;
+// Does everything that needs no choice: removes the pairs that can go, and
+// settles every face left with a single possible pairing. False when some
+// face has none left.
+bool TSearch::Settle(TTileSet& present, TTileSet& free)
+{
+    for (;;) {
+        free = Close(present);
+        bool settled = false;
+        for (TFace& face : m_faces) {
+            if (face.Pairing != 0 || (present & face.Tiles).Count() != TilesPerFace) {
+                continue;
+            }
+            int only = 0;
+            int count = 0;
+            for (int pairing = 1; pairing <= PairingCount; ++pairing) {
+                if (!SplitsStack(face, pairing)) {
+                    only = pairing;
+                    ++count;
+                }
+            }
+            if (count == 0) {
+                return false;
+            }
+            if (count == 1) {
+                Commit(face, only);
+                if (HasCycle(present, face)) {
+                    return false;
+                }
+                settled = true;
+            }
+        }
+        if (!settled) {
+            return true;
+        }
+    }
+}
+
+// Removes, until none is left, every pair that can go without a choice;
 // returns the free tiles of what stays.
-TTileSet TSearch::RemoveSafePairs(TTileSet& present)
+TTileSet TSearch::Close(TTileSet& present)
 {
     for (;;) {
         const TTileSet free = m_position.FreeTiles(present);
         bool removed = false;
-        for (const TTileSet& tiles : m_faceTiles) {
-            const TTileSet remaining = present & tiles;
-            // An odd face can never be cleared; the search rules it out before it starts.
-            if (remaining.IsEmpty() || remaining.Count() % 2 != 0 ||
-                !((free & tiles) == remaining)) {
-                continue;
-            }
-            int first = -1;
-            remaining.ForEach([&](int index) {
-                present.Erase(index);
-                if (first < 0) {
-                    first = index;
-                } else {
-                    m_path.emplace_back(first, index);
-                    first = -1;
-                }
-            });
-            removed = true;
+        for (TFace& face : m_faces) {
+            removed = RemoveFreePairs(face, present, free) || removed;
         }
         if (!removed) {
             return free;
@@ -155,27 +227,174 @@ TTileSet TSearch::RemoveSafePairs(TTileSet& present)
     }
 }
 
-// Every pair of free tiles of one face, the most promising first.
-std::vector<TMove> TSearch::Moves(const TTileSet& present, const TTileSet& free) const
+bool TSearch::RemoveFreePairs(TFace& face, TTileSet& present, const TTileSet& free)
 {
-    std::vector<TMove> moves;
-    for (const TTileSet& tiles : m_faceTiles) {
-        const TTileSet candidates = free & tiles;
-        candidates.ForEach([&](int first) {
-            candidates.ForEach([&](int second) {
-                if (first < second) {
-                    moves.push_back(TMove{first, second,
-                                          Weight(first, present) + Weight(second, present)});
-                }
-            });
-        });
+    const TTileSet remaining = present & face.Tiles;
+    const int count = remaining.Count();
+    if (count == 0) {
+        return false;
     }
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const TMove& a, const TMove& b) { return a.Score > b.Score; });
-    return moves;
+    if (count == 2 || (count == TilesPerFace && face.Pairing == 0)) {
+        if (!((free & face.Tiles) == remaining)) {
+            return false;
+        }
+        std::array<int, TilesPerFace> tiles{};
+        int size = 0;
+        remaining.ForEach([&](int index) { tiles[static_cast<std::size_t>(size++)] = index; });
+        for (int i = 0; i + 1 < size; i += 2) {
+            Remove(present, tiles[static_cast<std::size_t>(i)],
+                   tiles[static_cast<std::size_t>(i + 1)]);
+        }
+        return true;
+    }
+    bool removed = false;
+    const auto& ranks = PairingRanks[static_cast<std::size_t>(face.Pairing - 1)];
+    for (std::size_t i = 0; i < ranks.size(); i += 2) {
+        const int first = face.Members[static_cast<std::size_t>(ranks[i])];
+        const int second = face.Members[static_cast<std::size_t>(ranks[i + 1])];
+        if (free.Contains(first) && free.Contains(second)) {
+            Remove(present, first, second);
+            removed = true;
+        }
+    }
+    return removed;
 }
 
-// How much a free tile holds back: the tiles under it in its stack.
+void TSearch::Remove(TTileSet& present, int first, int second)
+{
+    present.Erase(first);
+    present.Erase(second);
+    m_path.emplace_back(first, second);
+}
+
+// The face to decide next: one with a free pair and its pairing still open,
+// preferring the one with most free tiles, then the heaviest.
+int TSearch::ChooseFace(const TTileSet& present, const TTileSet& free) const
+{
+    int best = -1;
+    int bestScore = -1;
+    for (std::size_t f = 0; f < m_faces.size(); ++f) {
+        const TFace& face = m_faces[f];
+        const TTileSet freeTiles = free & face.Tiles;
+        const int freeCount = freeTiles.Count();
+        if (face.Pairing != 0 || freeCount < 2 ||
+            (present & face.Tiles).Count() != TilesPerFace) {
+            continue;
+        }
+        int score = freeCount * 1000;
+        freeTiles.ForEach([&](int index) { score += Weight(index, present); });
+        if (score > bestScore) {
+            best = static_cast<int>(f);
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// The pairings worth trying, those that remove the most now first.
+std::vector<int> TSearch::PairingOrder(const TFace& face, const TTileSet& present,
+                                       const TTileSet& free) const
+{
+    std::vector<std::pair<int, int>> scored;
+    for (int pairing = 1; pairing <= PairingCount; ++pairing) {
+        if (SplitsStack(face, pairing)) {
+            continue;
+        }
+        int score = 0;
+        const auto& ranks = PairingRanks[static_cast<std::size_t>(pairing - 1)];
+        for (std::size_t i = 0; i < ranks.size(); i += 2) {
+            const int first = face.Members[static_cast<std::size_t>(ranks[i])];
+            const int second = face.Members[static_cast<std::size_t>(ranks[i + 1])];
+            if (free.Contains(first) && free.Contains(second)) {
+                score += 1000 + Weight(first, present) + Weight(second, present);
+            }
+        }
+        scored.emplace_back(score, pairing);
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> order;
+    for (const auto& entry : scored) {
+        order.push_back(entry.second);
+    }
+    return order;
+}
+
+// A pair of which one tile lies above the other can never be free together.
+bool TSearch::SplitsStack(const TFace& face, int pairing) const
+{
+    const auto& ranks = PairingRanks[static_cast<std::size_t>(pairing - 1)];
+    for (std::size_t i = 0; i < ranks.size(); i += 2) {
+        const int first = face.Members[static_cast<std::size_t>(ranks[i])];
+        const int second = face.Members[static_cast<std::size_t>(ranks[i + 1])];
+        if (m_position.Above(first).Contains(second) || m_position.Above(second).Contains(first)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a settled pair of the face must go before itself: following tiles
+// down their stacks, and from a tile of a settled pair on to its partner,
+// leads back to the pair.
+bool TSearch::HasCycle(const TTileSet& present, const TFace& face) const
+{
+    const TTileSet remaining = present & face.Tiles;
+    bool cycle = false;
+    remaining.ForEach([&](int start) {
+        const int partner = Partner(start, present);
+        if (cycle || partner < start) {
+            return;
+        }
+        TTileSet seen;
+        std::vector<int> pending;
+        const auto reach = [&](int index) {
+            if (present.Contains(index) && !seen.Contains(index)) {
+                seen.Insert(index);
+                pending.push_back(index);
+            }
+        };
+        for (const int tile : {start, partner}) {
+            for (const int below : m_position.Below(tile)) {
+                reach(below);
+            }
+        }
+        while (!pending.empty() && !cycle) {
+            const int index = pending.back();
+            pending.pop_back();
+            cycle = index == start || index == partner;
+            for (const int below : m_position.Below(index)) {
+                reach(below);
+            }
+            if (const int next = Partner(index, present); next >= 0) {
+                reach(next);
+            }
+        }
+    });
+    return cycle;
+}
+
+// The tile that must go with this one, once that is settled; -1 before.
+int TSearch::Partner(int index, const TTileSet& present) const
+{
+    const TFace& face = FaceOf(index);
+    const TTileSet remaining = present & face.Tiles;
+    const int count = remaining.Count();
+    int partner = -1;
+    if (count == 2) {
+        remaining.ForEach([&](int other) { partner = other != index ? other : partner; });
+    } else if (count == TilesPerFace && face.Pairing != 0) {
+        const auto& ranks = PairingRanks[static_cast<std::size_t>(face.Pairing - 1)];
+        for (std::size_t i = 0; i < ranks.size(); ++i) {
+            if (face.Members[static_cast<std::size_t>(ranks[i])] == index) {
+                partner = face.Members[static_cast<std::size_t>(ranks[i ^ 1])];
+            }
+        }
+    }
+    return partner;
+}
+
+// How much a tile holds back: the tiles under it in its stack.
 int TSearch::Weight(int index, const TTileSet& present) const
 {
     int below = 0;
@@ -185,48 +404,32 @@ int TSearch::Weight(int index, const TTileSet& present) const
     return below;
 }
 
-// A face down to its last pair that must go both before and after itself.
-bool TSearch::IsTrapped(const TTileSet& present, int face) const
+void TSearch::Commit(TFace& face, int pairing)
 {
-    const TTileSet pair = present & m_faceTiles[static_cast<std::size_t>(face)];
-    if (pair.Count() != 2) {
-        return false;
-    }
-    TTileSet seen;
-    std::vector<int> pending;
-    const auto follow = [&](int index) {
-        for (const int below : m_position.Below(index)) {
-            if (present.Contains(below) && !seen.Contains(below)) {
-                seen.Insert(below);
-                pending.push_back(below);
-            }
-        }
-    };
-    pair.ForEach(follow);
-    while (!pending.empty()) {
-        const int index = pending.back();
-        pending.pop_back();
-        if (pair.Contains(index)) {
-            return true;
-        }
-        follow(index);
-        const TTileSet partners = present & m_faceTiles[static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)])];
-        if (partners.Count() == 2) {
-            partners.ForEach([&](int partner) {
-                if (!seen.Contains(partner)) {
-                    seen.Insert(partner);
-                    pending.push_back(partner);
-                }
-            });
-        }
-    }
-    return false;
+    face.Pairing = pairing;
+    m_trail.push_back(&face);
 }
 
-bool TSearch::HasOddFace() const
+void TSearch::Undo(std::size_t mark)
 {
-    return std::any_of(m_faceTiles.begin(), m_faceTiles.end(),
-                       [](const TTileSet& tiles) { return tiles.Count() % 2 != 0; });
+    while (m_trail.size() > mark) {
+        m_trail.back()->Pairing = 0;
+        m_trail.pop_back();
+    }
+}
+
+TSolverKey TSearch::Key(const TTileSet& present) const
+{
+    TSolverKey key;
+    key.Present = present;
+    for (const TFace& face : m_faces) {
+        if (face.Pairing != 0 && (present & face.Tiles).Count() == TilesPerFace) {
+            const int bit = face.Quad * 2;
+            key.Pairings[static_cast<std::size_t>(bit / 64)] |=
+                static_cast<std::uint64_t>(face.Pairing) << (bit % 64);
+        }
+    }
+    return key;
 }
 
 bool TSearch::IsOutOfBudget()
@@ -234,8 +437,8 @@ bool TSearch::IsOutOfBudget()
     if (m_budget.MaxNodes != 0 && m_nodes >= m_budget.MaxNodes) {
         return true;
     }
-    // Reading the clock costs more than a step; every 256 steps is often enough.
-    return m_budget.MaxTime.count() != 0 && m_nodes % 256 == 0 &&
+    // Reading the clock costs more than a step; every 64 steps is often enough.
+    return m_budget.MaxTime.count() != 0 && m_nodes % 64 == 0 &&
            std::chrono::steady_clock::now() >= m_deadline;
 }
 

@@ -16,32 +16,39 @@ std::uint64_t Mix(std::uint64_t value)
     return value;
 }
 
-std::uint64_t Hash(const TTileSet& set)
+std::uint64_t Hash(const TSolverKey& key)
 {
-    return Mix(set.Words[0] ^ Mix(set.Words[1] ^ Mix(set.Words[2] + 0x9e3779b97f4a7c15ULL)));
+    std::uint64_t hash = 0x9e3779b97f4a7c15ULL;
+    for (const std::uint64_t word : key.Present.Words) {
+        hash = Mix(hash ^ word);
+    }
+    for (const std::uint64_t word : key.Pairings) {
+        hash = Mix(hash ^ word);
+    }
+    return hash;
 }
 
 } // namespace
 
-// The slot holding the set, or the free slot where it would go.
-std::size_t TSolverTable::Slot(const TTileSet& set) const
+// The slot holding the key, or the free slot where it would go.
+std::size_t TSolverTable::Slot(const TSolverKey& key) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = static_cast<std::size_t>(Hash(set)) & mask;
-    while (!m_slots[slot].IsEmpty() && !(m_slots[slot] == set)) {
+    std::size_t slot = static_cast<std::size_t>(Hash(key)) & mask;
+    while (!m_slots[slot].Present.IsEmpty() && !(m_slots[slot] == key)) {
         slot = (slot + 1) & mask;
     }
     return slot;
 }
 
-bool TSolverTable::Contains(const TTileSet& set) const
+bool TSolverTable::Contains(const TSolverKey& key) const
 {
-    return !m_slots[Slot(set)].IsEmpty();
+    return !m_slots[Slot(key)].Present.IsEmpty();
 }
 
-void TSolverTable::Insert(const TTileSet& set)
+void TSolverTable::Insert(const TSolverKey& key)
 {
-    if (set.IsEmpty()) {
+    if (key.Present.IsEmpty()) {
         return;
     }
     // Kept at most half full, so probes stay short and a free slot always exists.
@@ -51,20 +58,20 @@ void TSolverTable::Insert(const TTileSet& set)
         }
         Grow();
     }
-    TTileSet& slot = m_slots[Slot(set)];
-    if (slot.IsEmpty()) {
-        slot = set;
+    TSolverKey& slot = m_slots[Slot(key)];
+    if (slot.Present.IsEmpty()) {
+        slot = key;
         ++m_count;
     }
 }
 
 void TSolverTable::Grow()
 {
-    std::vector<TTileSet> old(m_slots.size() * 2);
+    std::vector<TSolverKey> old(m_slots.size() * 2);
     std::swap(old, m_slots);
-    for (const TTileSet& set : old) {
-        if (!set.IsEmpty()) {
-            m_slots[Slot(set)] = set;
+    for (const TSolverKey& key : old) {
+        if (!key.Present.IsEmpty()) {
+            m_slots[Slot(key)] = key;
         }
     }
 }
