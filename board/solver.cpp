@@ -16,6 +16,7 @@
 #include "board/solver.h"
 
 #include <algorithm>
+#include <random>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -24,7 +25,28 @@
 
 namespace {
 
-enum class TOutcome { Won, Lost, OutOfBudget };
+enum class TOutcome { Won, Lost, OutOfBudget, Restart };
+
+// A run of the search may expand this many nodes times its term of the Luby sequence.
+constexpr std::uint64_t RunUnit = 256;
+
+// 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for run 1, 2, ...
+std::uint64_t Luby(std::uint64_t run)
+{
+    std::uint64_t size = 1;
+    while (size < run + 1) {
+        size = 2 * size + 1;
+    }
+    while (size > 1) {
+        size /= 2;
+        if (run > size) {
+            run -= size;
+        } else if (run == size) {
+            return (size + 1) / 2;
+        }
+    }
+    return 1;
+}
 
 constexpr int PairingCount = 3;
 // The ways to split a face's four tiles (by rank) into two pairs; pairing p is entry p - 1.
@@ -59,8 +81,12 @@ private:
                                   const TTileSet& free) const;
     bool SplitsStack(const TFace& face, int pairing) const;
     bool HasCycle(const TTileSet& present, const TFace& face) const;
+    bool PairHasCycle(const TTileSet& present, int first, int second) const;
+    template <typename TReach>
+    void ForEachBefore(int index, const TTileSet& present, TReach reach) const;
     int Partner(int index, const TTileSet& present) const;
     int Weight(int index, const TTileSet& present) const;
+    int Noise(int range) const;
     void Commit(TFace& face, int pairing);
     void Undo(std::size_t mark);
     TSolverKey Key(const TTileSet& present) const;
@@ -77,6 +103,9 @@ private:
     TSolveBudget m_budget;
     std::chrono::steady_clock::time_point m_deadline;
     std::uint64_t m_nodes = 0;
+    std::uint64_t m_runEnd = 0; // node count at which the current run gives up
+    bool m_noisy = false;
+    mutable std::mt19937 m_engine;
     std::vector<TFace> m_faces;
     std::vector<std::size_t> m_faceOf; // face per tile index
     std::vector<std::pair<int, int>> m_path;
@@ -114,7 +143,21 @@ TSolveResult TSearch::Run()
 {
     const bool odd = std::any_of(m_faces.begin(), m_faces.end(),
                                  [](const TFace& face) { return face.Size % 2 != 0; });
-    const TOutcome outcome = odd ? TOutcome::Lost : Search(m_position.AllTiles());
+    // Faces down to one pair are settled from the start; the search checks
+    // the others as it settles them.
+    const bool trapped = std::any_of(m_faces.begin(), m_faces.end(), [&](const TFace& face) {
+        return HasCycle(m_position.AllTiles(), face);
+    });
+    TOutcome outcome = odd || trapped ? TOutcome::Lost : TOutcome::Restart;
+    // Restarts with shuffled preferences escape a bad early choice; what a run
+    // proved lost stays in the table, so the runs add up to a complete search.
+    for (std::uint64_t run = 1; outcome == TOutcome::Restart; ++run) {
+        m_path.clear();
+        Undo(0);
+        m_noisy = run > 1;
+        m_runEnd = m_nodes + RunUnit * Luby(run);
+        outcome = Search(m_position.AllTiles());
+    }
     TSolveResult result;
     result.Nodes = m_nodes;
     if (outcome == TOutcome::Won) {
@@ -154,6 +197,9 @@ TOutcome TSearch::Expand(TTileSet& present)
     }
     if (IsOutOfBudget()) {
         return TOutcome::OutOfBudget;
+    }
+    if (m_nodes >= m_runEnd) {
+        return TOutcome::Restart;
     }
     ++m_nodes;
     if (const int chosen = ChooseFace(present, free); chosen >= 0) {
@@ -281,7 +327,7 @@ int TSearch::ChooseFace(const TTileSet& present, const TTileSet& free) const
             (present & face.Tiles).Count() != TilesPerFace) {
             continue;
         }
-        int score = freeCount * 1000;
+        int score = freeCount * 1000 + Noise(600);
         freeTiles.ForEach([&](int index) { score += Weight(index, present); });
         if (score > bestScore) {
             best = static_cast<int>(f);
@@ -300,7 +346,7 @@ std::vector<int> TSearch::PairingOrder(const TFace& face, const TTileSet& presen
         if (SplitsStack(face, pairing)) {
             continue;
         }
-        int score = 0;
+        int score = Noise(20);
         const auto& ranks = PairingRanks[static_cast<std::size_t>(pairing - 1)];
         for (std::size_t i = 0; i < ranks.size(); i += 2) {
             const int first = face.Members[static_cast<std::size_t>(ranks[i])];
@@ -334,44 +380,72 @@ bool TSearch::SplitsStack(const TFace& face, int pairing) const
     return false;
 }
 
-// Whether a settled pair of the face must go before itself: following tiles
-// down their stacks, and from a tile of a settled pair on to its partner,
-// leads back to the pair.
+// Whether a settled pair of the face must go before itself.
 bool TSearch::HasCycle(const TTileSet& present, const TFace& face) const
 {
-    const TTileSet remaining = present & face.Tiles;
     bool cycle = false;
-    remaining.ForEach([&](int start) {
-        const int partner = Partner(start, present);
-        if (cycle || partner < start) {
-            return;
-        }
-        TTileSet seen;
-        std::vector<int> pending;
-        const auto reach = [&](int index) {
-            if (present.Contains(index) && !seen.Contains(index)) {
-                seen.Insert(index);
-                pending.push_back(index);
-            }
-        };
-        for (const int tile : {start, partner}) {
-            for (const int below : m_position.Below(tile)) {
-                reach(below);
-            }
-        }
-        while (!pending.empty() && !cycle) {
-            const int index = pending.back();
-            pending.pop_back();
-            cycle = index == start || index == partner;
-            for (const int below : m_position.Below(index)) {
-                reach(below);
-            }
-            if (const int next = Partner(index, present); next >= 0) {
-                reach(next);
-            }
-        }
+    (present & face.Tiles).ForEach([&](int tile) {
+        const int partner = Partner(tile, present);
+        cycle = cycle || (partner > tile && PairHasCycle(present, tile, partner));
     });
     return cycle;
+}
+
+// Follows "must go before" back from the pair: the tiles above, the far side
+// of a row a pair shares, and from a tile of a settled pair to its partner.
+// Reaching the pair again means it can never be played.
+bool TSearch::PairHasCycle(const TTileSet& present, int first, int second) const
+{
+    TTileSet seen;
+    std::vector<int> pending;
+    bool cycle = false;
+    const auto reach = [&](int index) {
+        if (index == first || index == second) {
+            cycle = true;
+        } else if (present.Contains(index) && !seen.Contains(index)) {
+            seen.Insert(index);
+            pending.push_back(index);
+        }
+    };
+    ForEachBefore(first, present, reach);
+    ForEachBefore(second, present, reach);
+    while (!pending.empty() && !cycle) {
+        const int index = pending.back();
+        pending.pop_back();
+        ForEachBefore(index, present, reach);
+        if (const int partner = Partner(index, present); partner >= 0) {
+            reach(partner);
+        }
+    }
+    return cycle;
+}
+
+// Calls reach for the tiles that must go before this one: those above it and,
+// when its settled partner lies in the same unbroken row, the whole row on its
+// other side (the tiles between them cannot go first, so that side must clear).
+template <typename TReach>
+void TSearch::ForEachBefore(int index, const TTileSet& present, TReach reach) const
+{
+    (m_position.Above(index) & present).ForEach(reach);
+    const int partner = Partner(index, present);
+    if (partner < 0 || !m_position.HasUniquePlaces()) {
+        return;
+    }
+    const auto walk = [&](int from, bool right) {
+        return right ? m_position.RightOf(from) : m_position.LeftOf(from);
+    };
+    for (const bool right : {false, true}) {
+        int next = walk(index, right);
+        while (next >= 0 && next != partner && present.Contains(next)) {
+            next = walk(next, right);
+        }
+        if (next == partner) {
+            for (int side = walk(index, !right); side >= 0 && present.Contains(side);
+                 side = walk(side, !right)) {
+                reach(side);
+            }
+        }
+    }
 }
 
 // The tile that must go with this one, once that is settled; -1 before.
@@ -402,6 +476,12 @@ int TSearch::Weight(int index, const TTileSet& present) const
         below += present.Contains(other) ? 1 : 0;
     }
     return below;
+}
+
+// A random shift of a preference, after the first run only.
+int TSearch::Noise(int range) const
+{
+    return m_noisy ? static_cast<int>(m_engine() % static_cast<unsigned>(range)) : 0;
 }
 
 void TSearch::Commit(TFace& face, int pairing)

@@ -64,6 +64,8 @@ void TSolverPosition::LinkGeometry()
     m_left.assign(size, TTileSet{});
     m_right.assign(size, TTileSet{});
     m_below.assign(size, {});
+    m_leftOf.assign(size, -1);
+    m_rightOf.assign(size, -1);
     for (std::size_t i = 0; i < size; ++i) {
         const TSolverTile& tile = m_tiles[i];
         for (std::size_t j = 0; j < size; ++j) {
@@ -77,10 +79,14 @@ void TSolverPosition::LinkGeometry()
                 const int dx = int{other.X} - int{tile.X};
                 if (dx == -2) {
                     m_left[i].Insert(otherIndex);
+                    m_leftOf[i] = otherIndex;
                 } else if (dx == 2) {
                     m_right[i].Insert(otherIndex);
+                    m_rightOf[i] = otherIndex;
                 }
             }
+            m_uniquePlaces = m_uniquePlaces && (i == j || other.X != tile.X ||
+                                                other.Y != tile.Y || other.Z != tile.Z);
         }
     }
 }

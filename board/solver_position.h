@@ -71,6 +71,12 @@ public:
     const TTileSet& Above(int index) const { return m_above[Index(index)]; }
     // The tiles of the same stack lower down.
     const std::vector<int>& Below(int index) const { return m_below[Index(index)]; }
+    // The tile one place to the left or right in the same row and layer, -1 for none.
+    int LeftOf(int index) const { return m_leftOf[Index(index)]; }
+    int RightOf(int index) const { return m_rightOf[Index(index)]; }
+    // No two tiles share a place, as on every real board; only then is the
+    // tile beside another one unique.
+    bool HasUniquePlaces() const { return m_uniquePlaces; }
 
 private:
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
@@ -82,6 +88,9 @@ private:
     std::vector<TTileSet> m_left;
     std::vector<TTileSet> m_right;
     std::vector<std::vector<int>> m_below;
+    std::vector<int> m_leftOf;
+    std::vector<int> m_rightOf;
+    bool m_uniquePlaces = true;
 };
 
 template <typename TVisit> void TTileSet::ForEach(TVisit visit) const

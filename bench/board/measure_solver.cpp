@@ -1,6 +1,7 @@
 // Measures the solver on numbered deals: per map the median and 99th-percentile
 // time to decide, the share left undecided within the budget, the share winnable.
-// Usage: measure_solver [--deals N] [--budget-ms B] [--map M]   (defaults 1000, 1000, all)
+// Usage: measure_solver [--deals N] [--budget-ms B | --nodes K] [--map M]
+// (defaults: 1000 deals, 1000 ms, every map)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +28,7 @@ struct TSettings {
     int Deals = 1000;
     int BudgetMs = 1000;
     int Map = 0; // 0: every map
+    int Nodes = 0; // a node budget instead of the time budget, when not 0
 };
 
 struct TMapFigures {
@@ -48,6 +50,8 @@ TSettings ReadSettings(int argc, char** argv)
             settings.BudgetMs = value;
         } else if (name == "--map") {
             settings.Map = value;
+        } else if (name == "--nodes") {
+            settings.Nodes = value;
         }
     }
     return settings;
@@ -68,7 +72,8 @@ TMapFigures MeasureMap(int map, const TSettings& settings)
     TMapFigures figures;
     TQuietEffects effects;
     TSolveBudget budget;
-    budget.MaxTime = std::chrono::milliseconds(settings.BudgetMs);
+    budget.MaxTime = std::chrono::milliseconds(settings.Nodes == 0 ? settings.BudgetMs : 0);
+    budget.MaxNodes = static_cast<std::uint64_t>(settings.Nodes);
     for (int deal = 1; deal <= settings.Deals; ++deal) {
         TDealRandom random(static_cast<std::uint32_t>(deal));
         TBoard board(effects, random);
