@@ -16,8 +16,8 @@
 #include "board/solver.h"
 
 #include <algorithm>
-#include <random>
 #include <array>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -63,6 +63,18 @@ struct TFace {
     int Quad = -1;   // rank among the faces with four tiles, for the key
     int Pairing = 0; // 1..PairingCount once settled, 0 before
 };
+
+// How many of the face's tiles are present. Tiles go in pairs of one face and
+// a face holds two or four (odd faces never reach the search), so the count
+// follows without counting bits.
+int Remaining(const TFace& face, const TTileSet& present)
+{
+    const TTileSet remaining = present & face.Tiles;
+    if (remaining.IsEmpty()) {
+        return 0;
+    }
+    return remaining == face.Tiles ? face.Size : 2;
+}
 
 class TSearch {
 public:
@@ -229,7 +241,7 @@ bool TSearch::Settle(TTileSet& present, TTileSet& free)
         free = Close(present);
         bool settled = false;
         for (TFace& face : m_faces) {
-            if (face.Pairing != 0 || (present & face.Tiles).Count() != TilesPerFace) {
+            if (face.Pairing != 0 || Remaining(face, present) != TilesPerFace) {
                 continue;
             }
             int only = 0;
@@ -276,7 +288,7 @@ TTileSet TSearch::Close(TTileSet& present)
 bool TSearch::RemoveFreePairs(TFace& face, TTileSet& present, const TTileSet& free)
 {
     const TTileSet remaining = present & face.Tiles;
-    const int count = remaining.Count();
+    const int count = Remaining(face, present);
     if (count == 0) {
         return false;
     }
@@ -323,8 +335,7 @@ int TSearch::ChooseFace(const TTileSet& present, const TTileSet& free) const
         const TFace& face = m_faces[f];
         const TTileSet freeTiles = free & face.Tiles;
         const int freeCount = freeTiles.Count();
-        if (face.Pairing != 0 || freeCount < 2 ||
-            (present & face.Tiles).Count() != TilesPerFace) {
+        if (face.Pairing != 0 || freeCount < 2 || Remaining(face, present) != TilesPerFace) {
             continue;
         }
         int score = freeCount * 1000 + Noise(600);
@@ -453,7 +464,7 @@ int TSearch::Partner(int index, const TTileSet& present) const
 {
     const TFace& face = FaceOf(index);
     const TTileSet remaining = present & face.Tiles;
-    const int count = remaining.Count();
+    const int count = Remaining(face, present);
     int partner = -1;
     if (count == 2) {
         remaining.ForEach([&](int other) { partner = other != index ? other : partner; });
@@ -503,7 +514,7 @@ TSolverKey TSearch::Key(const TTileSet& present) const
     TSolverKey key;
     key.Present = present;
     for (const TFace& face : m_faces) {
-        if (face.Pairing != 0 && (present & face.Tiles).Count() == TilesPerFace) {
+        if (face.Pairing != 0 && Remaining(face, present) == TilesPerFace) {
             const int bit = face.Quad * 2;
             key.Pairings[static_cast<std::size_t>(bit / 64)] |=
                 static_cast<std::uint64_t>(face.Pairing) << (bit % 64);

@@ -85,8 +85,8 @@ void TSolverPosition::LinkGeometry()
                     m_rightOf[i] = otherIndex;
                 }
             }
-            m_uniquePlaces = m_uniquePlaces && (i == j || other.X != tile.X ||
-                                                other.Y != tile.Y || other.Z != tile.Z);
+            m_uniquePlaces = m_uniquePlaces && (i == j || other.X != tile.X || other.Y != tile.Y ||
+                                                other.Z != tile.Z);
         }
     }
 }

@@ -27,7 +27,7 @@ public:
 struct TSettings {
     int Deals = 1000;
     int BudgetMs = 1000;
-    int Map = 0; // 0: every map
+    int Map = 0;   // 0: every map
     int Nodes = 0; // a node budget instead of the time budget, when not 0
 };
 
@@ -63,7 +63,8 @@ double Percentile(std::vector<double> values, double share)
         return 0;
     }
     std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto rank =
+        static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(rank, values.size() - 1)];
 }
 

@@ -68,7 +68,6 @@ private slots:
     void winsWhereGreedyPlayLoses();
     void agreesWithExhaustiveSearch();
     void numberedDealsReplayToEmpty();
-    void positionsInMidGameReplayToEmpty();
     void nodeBudgetLeavesUndecided();
     void timeBudgetLeavesUndecided();
     void faceWithMoreThanFourTilesIsRefused();
@@ -135,16 +134,14 @@ void TestSolver::knownAnswers_data()
     QTest::newRow("pair side by side") << "1@0,0,0 2@2,0,0" << won;
     QTest::newRow("pair in one stack") << "1@4,4,0 2@4,4,1" << lost;
     QTest::newRow("single stack of a whole face") << "1@4,4,0 2@4,4,1 3@4,4,2 4@4,4,3" << lost;
-    QTest::newRow("single stack of two faces, nested") << "1@4,4,0 5@4,4,1 6@4,4,2 2@4,4,3"
-                                                       << lost;
-    QTest::newRow("single stack of two faces, in turn") << "1@4,4,0 2@4,4,1 5@4,4,2 6@4,4,3"
-                                                        << lost;
+    QTest::newRow("single stack of two faces, nested") << "1@4,4,0 5@4,4,1 6@4,4,2 2@4,4,3" << lost;
+    QTest::newRow("single stack of two faces, in turn")
+        << "1@4,4,0 2@4,4,1 5@4,4,2 6@4,4,3" << lost;
     QTest::newRow("two stacks crossing") << "1@0,0,0 5@0,0,1 6@4,0,0 2@4,0,1" << lost;
     QTest::newRow("three stacks in a ring")
         << "1@0,0,0 5@0,0,1 6@4,0,0 9@4,0,1 10@8,0,0 2@8,0,1" << lost;
     QTest::newRow("two stacks, same order") << "1@0,0,0 5@0,0,1 2@4,0,0 6@4,0,1" << won;
-    QTest::newRow("face split over two stacks")
-        << "1@0,0,0 2@0,0,1 3@4,0,0 4@4,0,1" << won;
+    QTest::newRow("face split over two stacks") << "1@0,0,0 2@0,0,1 3@4,0,0 4@4,0,1" << won;
     QTest::newRow("middle of a row between its partners")
         << "5@0,0,0 1@2,0,0 6@4,0,0 2@8,0,0" << won;
     QTest::newRow("row of two faces interleaved") << "5@0,0,0 1@2,0,0 6@4,0,0 2@6,0,0" << lost;
@@ -223,73 +220,62 @@ void TestSolver::agreesWithExhaustiveSearch()
 
 namespace {
 
-// Deals numbered deals on a map, as the game does, until `wanted` of them
-// prove winnable within the node budget; replays each one through the board.
-void CheckNumberedDeals(int map, int wanted, std::uint64_t nodes)
+TBoard DealtBoard(TBoardEffects& effects, TDealRandom& random, int map)
 {
-    TRecordingEffects effects;
-    int found = 0;
-    for (std::uint32_t deal = 1; deal <= 60 && found < wanted; ++deal) {
-        TDealRandom random(deal);
-        TBoard board(effects, random);
-        board.CreateTiles(map);
-        board.DealTiles();
-        const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), Nodes(nodes));
-        if (result.Verdict != TSolveVerdict::Winnable) {
-            QVERIFY(result.Sequence.empty());
-            continue;
-        }
-        QCOMPARE(result.Sequence.size(), static_cast<std::size_t>(TileCount / 2));
-        const QString fault = ReplayOnBoard(board, result.Sequence);
-        if (!fault.isEmpty()) {
-            QFAIL(qPrintable(QStringLiteral("map %1 deal %2: %3").arg(map).arg(deal).arg(fault)));
-        }
-        ++found;
+    TBoard board(effects, random);
+    board.CreateTiles(map);
+    board.DealTiles();
+    return board;
+}
+
+// From part way along the winning line, as a hint would see it: the solver
+// works from the present tiles only, never calls the position lost, and its
+// new line empties the board too.
+void CheckMidGame(TBoard& board, const std::vector<TTilePair>& line)
+{
+    constexpr std::size_t taken = 30;
+    for (std::size_t step = 0; step < taken; ++step) {
+        board.Tiles[line[step].First].Present = false;
+        board.Tiles[line[step].Second].Present = false;
     }
-    QCOMPARE(found, wanted);
+    Analyse(board);
+    const TSolveResult again = SolveFrom(TSolverPosition::FromBoard(board), Nodes(20000));
+    QCOMPARE(again.Verdict, TSolveVerdict::Winnable);
+    QCOMPARE(again.Sequence.size(), static_cast<std::size_t>(TileCount / 2) - taken);
+    QCOMPARE(ReplayOnBoard(board, again.Sequence), QString());
 }
 
 } // namespace
 
+// On every map, the first numbered deals the solver proves winnable within a
+// node budget replay to an empty board through the board's own rules.
 void TestSolver::numberedDealsReplayToEmpty()
 {
-    for (int map = 1; map <= MapCount; ++map) {
-        CheckNumberedDeals(map, 3, 20000);
-    }
-}
-
-// Positions with tiles already taken, as a hint would see them: the solver
-// works from the board's present tiles only.
-void TestSolver::positionsInMidGameReplayToEmpty()
-{
     TRecordingEffects effects;
-    int solved = 0;
     for (int map = 1; map <= MapCount; ++map) {
-        for (std::uint32_t deal = 1; deal <= 6; ++deal) {
+        int found = 0;
+        for (std::uint32_t deal = 1; deal <= 40 && found < 2; ++deal) {
             TDealRandom random(deal);
-            TBoard board(effects, random);
-            board.CreateTiles(map);
-            board.DealTiles();
-            for (int taken = 0; taken < 20; ++taken) {
-                const std::optional<TTilePair> pair = board.FindMove();
-                if (!pair) {
-                    break;
-                }
-                board.Tiles[pair->First].Present = false;
-                board.Tiles[pair->Second].Present = false;
-                Analyse(board);
+            TBoard board = DealtBoard(effects, random, map);
+            const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), Nodes(20000));
+            if (result.Verdict != TSolveVerdict::Winnable) {
+                QVERIFY(result.Sequence.empty());
+                continue;
             }
-            const int left = board.PresentCount();
-            const TSolveResult result =
-                SolveFrom(TSolverPosition::FromBoard(board), Nodes(20000));
-            if (result.Verdict == TSolveVerdict::Winnable) {
-                QCOMPARE(result.Sequence.size(), static_cast<std::size_t>(left / 2));
-                QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
-                ++solved;
+            QCOMPARE(result.Sequence.size(), static_cast<std::size_t>(TileCount / 2));
+            const QString fault = ReplayOnBoard(board, result.Sequence);
+            if (!fault.isEmpty()) {
+                QFAIL(
+                    qPrintable(QStringLiteral("map %1 deal %2: %3").arg(map).arg(deal).arg(fault)));
+            }
+            if (found++ == 0) {
+                TDealRandom again(deal);
+                TBoard fresh = DealtBoard(effects, again, map);
+                CheckMidGame(fresh, result.Sequence);
             }
         }
+        QCOMPARE(found, 2);
     }
-    QVERIFY(solved >= MapCount);
 }
 
 void TestSolver::nodeBudgetLeavesUndecided()

@@ -49,8 +49,8 @@ std::optional<std::uint32_t> ParseNumber(std::string_view text, std::uint32_t lo
     std::uint32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || error != std::errc{} || stop != end ||
-        value < low || value > high) {
+    if (text.empty() || text.front() == '-' || error != std::errc{} || stop != end || value < low ||
+        value > high) {
         return std::nullopt;
     }
     return value;
