@@ -11,21 +11,19 @@
 // choices are pairings, three per face of four, and a position where no face
 // has a free pair to choose is lost. A tile must also go before every tile
 // below it in its stack, and the two tiles of a settled pair go together; a
-// chain of such "must go before" that leads from a pair back to itself can
-// never be played, so a pairing that closes one is never tried.
+// settled pair that shares an unbroken row needs the row beyond each of its
+// tiles gone first (the tiles between them cannot go before them). A chain
+// of such "must go before" that leads from a pair back to itself can never
+// be played, so a pairing that closes one is never tried. Restarts only
+// reorder the search: what any run proved lost stays proven.
 #include "board/solver.h"
 
 #include <algorithm>
-#include <array>
-#include <random>
 #include <stdexcept>
-#include <utility>
 
-#include "board/solver_table.h"
+#include "board/solver_search.h"
 
 namespace {
-
-enum class TOutcome { Won, Lost, OutOfBudget, Restart };
 
 // A run of the search may expand this many nodes times its term of the Luby sequence.
 constexpr std::uint64_t RunUnit = 256;
@@ -48,84 +46,9 @@ std::uint64_t Luby(std::uint64_t run)
     return 1;
 }
 
-constexpr int PairingCount = 3;
-// The ways to split a face's four tiles (by rank) into two pairs; pairing p is entry p - 1.
-constexpr std::array<std::array<int, 4>, PairingCount> PairingRanks = {{
-    {0, 1, 2, 3},
-    {0, 2, 1, 3},
-    {0, 3, 1, 2},
-}};
+} // namespace
 
-struct TFace {
-    TTileSet Tiles;
-    std::array<int, TilesPerFace> Members{}; // tile indices, ascending
-    int Size = 0;
-    int Quad = -1;   // rank among the faces with four tiles, for the key
-    int Pairing = 0; // 1..PairingCount once settled, 0 before
-};
-
-// How many of the face's tiles are present. Tiles go in pairs of one face and
-// a face holds two or four (odd faces never reach the search), so the count
-// follows without counting bits.
-int Remaining(const TFace& face, const TTileSet& present)
-{
-    const TTileSet remaining = present & face.Tiles;
-    if (remaining.IsEmpty()) {
-        return 0;
-    }
-    return remaining == face.Tiles ? face.Size : 2;
-}
-
-class TSearch {
-public:
-    TSearch(const TSolverPosition& position, const TSolveBudget& budget);
-    TSolveResult Run();
-
-private:
-    TOutcome Search(TTileSet present);
-    TOutcome Expand(TTileSet& present);
-    bool Settle(TTileSet& present, TTileSet& free);
-    TTileSet Close(TTileSet& present);
-    bool RemoveFreePairs(TFace& face, TTileSet& present, const TTileSet& free);
-    void Remove(TTileSet& present, int first, int second);
-    int ChooseFace(const TTileSet& present, const TTileSet& free) const;
-    std::vector<int> PairingOrder(const TFace& face, const TTileSet& present,
-                                  const TTileSet& free) const;
-    bool SplitsStack(const TFace& face, int pairing) const;
-    bool HasCycle(const TTileSet& present, const TFace& face) const;
-    bool PairHasCycle(const TTileSet& present, int first, int second) const;
-    template <typename TReach>
-    void ForEachBefore(int index, const TTileSet& present, TReach reach) const;
-    int Partner(int index, const TTileSet& present) const;
-    int Weight(int index, const TTileSet& present) const;
-    int Noise(int range) const;
-    void Commit(TFace& face, int pairing);
-    void Undo(std::size_t mark);
-    TSolverKey Key(const TTileSet& present) const;
-    bool IsOutOfBudget();
-    std::vector<TTilePair> Sequence() const;
-
-    TFace& FaceOf(int index) { return m_faces[m_faceOf[static_cast<std::size_t>(index)]]; }
-    const TFace& FaceOf(int index) const
-    {
-        return m_faces[m_faceOf[static_cast<std::size_t>(index)]];
-    }
-
-    const TSolverPosition& m_position;
-    TSolveBudget m_budget;
-    std::chrono::steady_clock::time_point m_deadline;
-    std::uint64_t m_nodes = 0;
-    std::uint64_t m_runEnd = 0; // node count at which the current run gives up
-    bool m_noisy = false;
-    mutable std::mt19937 m_engine;
-    std::vector<TFace> m_faces;
-    std::vector<std::size_t> m_faceOf; // face per tile index
-    std::vector<std::pair<int, int>> m_path;
-    std::vector<TFace*> m_trail; // faces settled on the current line, to unsettle on return
-    TSolverTable m_lost;
-};
-
-TSearch::TSearch(const TSolverPosition& position, const TSolveBudget& budget)
+TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget& budget)
     : m_position(position), m_budget(budget),
       m_deadline(std::chrono::steady_clock::now() + budget.MaxTime)
 {
@@ -137,7 +60,7 @@ TSearch::TSearch(const TSolverPosition& position, const TSolveBudget& budget)
             face = static_cast<int>(m_faces.size());
             m_faces.emplace_back();
         }
-        TFace& entry = m_faces[static_cast<std::size_t>(face)];
+        TSolverFace& entry = m_faces[static_cast<std::size_t>(face)];
         if (entry.Size == TilesPerFace) {
             throw std::invalid_argument("a face has more than four tiles");
         }
@@ -146,24 +69,24 @@ TSearch::TSearch(const TSolverPosition& position, const TSolveBudget& budget)
         m_faceOf.push_back(static_cast<std::size_t>(face));
     }
     int quads = 0;
-    for (TFace& face : m_faces) {
+    for (TSolverFace& face : m_faces) {
         face.Quad = face.Size == TilesPerFace ? quads++ : -1;
     }
 }
 
-TSolveResult TSearch::Run()
+TSolveResult TSolverSearch::Run()
 {
     const bool odd = std::any_of(m_faces.begin(), m_faces.end(),
-                                 [](const TFace& face) { return face.Size % 2 != 0; });
+                                 [](const TSolverFace& face) { return face.Size % 2 != 0; });
     // Faces down to one pair are settled from the start; the search checks
     // the others as it settles them.
-    const bool trapped = std::any_of(m_faces.begin(), m_faces.end(), [&](const TFace& face) {
+    const bool trapped = std::any_of(m_faces.begin(), m_faces.end(), [&](const TSolverFace& face) {
         return HasCycle(m_position.AllTiles(), face);
     });
-    TOutcome outcome = odd || trapped ? TOutcome::Lost : TOutcome::Restart;
+    TSolveOutcome outcome = odd || trapped ? TSolveOutcome::Lost : TSolveOutcome::Restart;
     // Restarts with shuffled preferences escape a bad early choice; what a run
     // proved lost stays in the table, so the runs add up to a complete search.
-    for (std::uint64_t run = 1; outcome == TOutcome::Restart; ++run) {
+    for (std::uint64_t run = 1; outcome == TSolveOutcome::Restart; ++run) {
         m_path.clear();
         Undo(0);
         m_noisy = run > 1;
@@ -172,56 +95,56 @@ TSolveResult TSearch::Run()
     }
     TSolveResult result;
     result.Nodes = m_nodes;
-    if (outcome == TOutcome::Won) {
+    if (outcome == TSolveOutcome::Won) {
         result.Verdict = TSolveVerdict::Winnable;
         result.Sequence = Sequence();
     } else {
         result.Verdict =
-            outcome == TOutcome::Lost ? TSolveVerdict::Unwinnable : TSolveVerdict::Undecided;
+            outcome == TSolveOutcome::Lost ? TSolveVerdict::Unwinnable : TSolveVerdict::Undecided;
     }
     return result;
 }
 
-TOutcome TSearch::Search(TTileSet present)
+TSolveOutcome TSolverSearch::Search(TTileSet present)
 {
     const std::size_t pathMark = m_path.size();
     const std::size_t trailMark = m_trail.size();
-    const TOutcome outcome = Expand(present);
-    if (outcome == TOutcome::Lost) {
+    const TSolveOutcome outcome = Expand(present);
+    if (outcome == TSolveOutcome::Lost) {
         m_path.resize(pathMark);
         Undo(trailMark);
     }
     return outcome;
 }
 
-TOutcome TSearch::Expand(TTileSet& present)
+TSolveOutcome TSolverSearch::Expand(TTileSet& present)
 {
     TTileSet free;
     if (!Settle(present, free)) {
-        return TOutcome::Lost;
+        return TSolveOutcome::Lost;
     }
     if (present.IsEmpty()) {
-        return TOutcome::Won;
+        return TSolveOutcome::Won;
     }
     const TSolverKey key = Key(present);
     if (m_lost.Contains(key)) {
-        return TOutcome::Lost;
+        return TSolveOutcome::Lost;
     }
     if (IsOutOfBudget()) {
-        return TOutcome::OutOfBudget;
+        return TSolveOutcome::OutOfBudget;
     }
     if (m_nodes >= m_runEnd) {
-        return TOutcome::Restart;
+        return TSolveOutcome::Restart;
     }
     ++m_nodes;
     if (const int chosen = ChooseFace(present, free); chosen >= 0) {
-        TFace& face = m_faces[static_cast<std::size_t>(chosen)];
+        TSolverFace& face = m_faces[static_cast<std::size_t>(chosen)];
         for (const int pairing : PairingOrder(face, present, free)) {
             const std::size_t mark = m_trail.size();
             Commit(face, pairing);
             if (!HasCycle(present, face)) {
-                const TOutcome outcome = Search(present);
-                if (outcome != TOutcome::Lost) {
+                const TSolveOutcome outcome = Search(present);
+                if (outcome != TSolveOutcome::Lost) {
                     return outcome;
                 }
             }
@@ -229,18 +152,18 @@ TOutcome TSearch::Expand(TTileSet& present)
         }
     }
     m_lost.Insert(key);
-    return TOutcome::Lost;
+    return TSolveOutcome::Lost;
 }
 
 // Does everything that needs no choice: removes the pairs that can go, and
 // settles every face left with a single possible pairing. False when some
 // face has none left.
-bool TSearch::Settle(TTileSet& present, TTileSet& free)
+bool TSolverSearch::Settle(TTileSet& present, TTileSet& free)
 {
     for (;;) {
         free = Close(present);
         bool settled = false;
-        for (TFace& face : m_faces) {
+        for (TSolverFace& face : m_faces) {
             if (face.Pairing != 0 || Remaining(face, present) != TilesPerFace) {
                 continue;
             }
@@ -271,12 +194,12 @@ bool TSearch::Settle(TTileSet& present, TTileSet& free)
 
 // Removes, until none is left, every pair that can go without a choice;
 // returns the free tiles of what stays.
-TTileSet TSearch::Close(TTileSet& present)
+TTileSet TSolverSearch::Close(TTileSet& present)
 {
     for (;;) {
         const TTileSet free = m_position.FreeTiles(present);
         bool removed = false;
-        for (TFace& face : m_faces) {
+        for (TSolverFace& face : m_faces) {
             removed = RemoveFreePairs(face, present, free) || removed;
         }
         if (!removed) {
@@ -285,7 +208,7 @@ TTileSet TSearch::Close(TTileSet& present)
     }
 }
 
-bool TSearch::RemoveFreePairs(TFace& face, TTileSet& present, const TTileSet& free)
+bool TSolverSearch::RemoveFreePairs(TSolverFace& face, TTileSet& present, const TTileSet& free)
 {
     const TTileSet remaining = present & face.Tiles;
     const int count = Remaining(face, present);
@@ -318,190 +241,20 @@ bool TSearch::RemoveFreePairs(TFace& face, TTileSet& present, const TTileSet& fr
     return removed;
 }
 
-void TSearch::Remove(TTileSet& present, int first, int second)
+void TSolverSearch::Remove(TTileSet& present, int first, int second)
 {
     present.Erase(first);
     present.Erase(second);
     m_path.emplace_back(first, second);
 }
 
-// The face to decide next: one with a free pair and its pairing still open,
-// preferring the one with most free tiles, then the heaviest.
-int TSearch::ChooseFace(const TTileSet& present, const TTileSet& free) const
-{
-    int best = -1;
-    int bestScore = -1;
-    for (std::size_t f = 0; f < m_faces.size(); ++f) {
-        const TFace& face = m_faces[f];
-        const TTileSet freeTiles = free & face.Tiles;
-        const int freeCount = freeTiles.Count();
-        if (face.Pairing != 0 || freeCount < 2 || Remaining(face, present) != TilesPerFace) {
-            continue;
-        }
-        int score = freeCount * 1000 + Noise(600);
-        freeTiles.ForEach([&](int index) { score += Weight(index, present); });
-        if (score > bestScore) {
-            best = static_cast<int>(f);
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
-// The pairings worth trying, those that remove the most now first.
-std::vector<int> TSearch::PairingOrder(const TFace& face, const TTileSet& present,
-                                       const TTileSet& free) const
-{
-    std::vector<std::pair<int, int>> scored;
-    for (int pairing = 1; pairing <= PairingCount; ++pairing) {
-        if (SplitsStack(face, pairing)) {
-            continue;
-        }
-        int score = Noise(20);
-        const auto& ranks = PairingRanks[static_cast<std::size_t>(pairing - 1)];
-        for (std::size_t i = 0; i < ranks.size(); i += 2) {
-            const int first = face.Members[static_cast<std::size_t>(ranks[i])];
-            const int second = face.Members[static_cast<std::size_t>(ranks[i + 1])];
-            if (free.Contains(first) && free.Contains(second)) {
-                score += 1000 + Weight(first, present) + Weight(second, present);
-            }
-        }
-        scored.emplace_back(score, pairing);
-    }
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<int> order;
-    for (const auto& entry : scored) {
-        order.push_back(entry.second);
-    }
-    return order;
-}
-
-// A pair of which one tile lies above the other can never be free together.
-bool TSearch::SplitsStack(const TFace& face, int pairing) const
-{
-    const auto& ranks = PairingRanks[static_cast<std::size_t>(pairing - 1)];
-    for (std::size_t i = 0; i < ranks.size(); i += 2) {
-        const int first = face.Members[static_cast<std::size_t>(ranks[i])];
-        const int second = face.Members[static_cast<std::size_t>(ranks[i + 1])];
-        if (m_position.Above(first).Contains(second) || m_position.Above(second).Contains(first)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether a settled pair of the face must go before itself.
-bool TSearch::HasCycle(const TTileSet& present, const TFace& face) const
-{
-    bool cycle = false;
-    (present & face.Tiles).ForEach([&](int tile) {
-        const int partner = Partner(tile, present);
-        cycle = cycle || (partner > tile && PairHasCycle(present, tile, partner));
-    });
-    return cycle;
-}
-
-// Follows "must go before" back from the pair: the tiles above, the far side
-// of a row a pair shares, and from a tile of a settled pair to its partner.
-// Reaching the pair again means it can never be played.
-bool TSearch::PairHasCycle(const TTileSet& present, int first, int second) const
-{
-    TTileSet seen;
-    std::vector<int> pending;
-    bool cycle = false;
-    const auto reach = [&](int index) {
-        if (index == first || index == second) {
-            cycle = true;
-        } else if (present.Contains(index) && !seen.Contains(index)) {
-            seen.Insert(index);
-            pending.push_back(index);
-        }
-    };
-    ForEachBefore(first, present, reach);
-    ForEachBefore(second, present, reach);
-    while (!pending.empty() && !cycle) {
-        const int index = pending.back();
-        pending.pop_back();
-        ForEachBefore(index, present, reach);
-        if (const int partner = Partner(index, present); partner >= 0) {
-            reach(partner);
-        }
-    }
-    return cycle;
-}
-
-// Calls reach for the tiles that must go before this one: those above it and,
-// when its settled partner lies in the same unbroken row, the whole row on its
-// other side (the tiles between them cannot go first, so that side must clear).
-template <typename TReach>
-void TSearch::ForEachBefore(int index, const TTileSet& present, TReach reach) const
-{
-    (m_position.Above(index) & present).ForEach(reach);
-    const int partner = Partner(index, present);
-    if (partner < 0 || !m_position.HasUniquePlaces()) {
-        return;
-    }
-    const auto walk = [&](int from, bool right) {
-        return right ? m_position.RightOf(from) : m_position.LeftOf(from);
-    };
-    for (const bool right : {false, true}) {
-        int next = walk(index, right);
-        while (next >= 0 && next != partner && present.Contains(next)) {
-            next = walk(next, right);
-        }
-        if (next == partner) {
-            for (int side = walk(index, !right); side >= 0 && present.Contains(side);
-                 side = walk(side, !right)) {
-                reach(side);
-            }
-        }
-    }
-}
-
-// The tile that must go with this one, once that is settled; -1 before.
-int TSearch::Partner(int index, const TTileSet& present) const
-{
-    const TFace& face = FaceOf(index);
-    const TTileSet remaining = present & face.Tiles;
-    const int count = Remaining(face, present);
-    int partner = -1;
-    if (count == 2) {
-        remaining.ForEach([&](int other) { partner = other != index ? other : partner; });
-    } else if (count == TilesPerFace && face.Pairing != 0) {
-        const auto& ranks = PairingRanks[static_cast<std::size_t>(face.Pairing - 1)];
-        for (std::size_t i = 0; i < ranks.size(); ++i) {
-            if (face.Members[static_cast<std::size_t>(ranks[i])] == index) {
-                partner = face.Members[static_cast<std::size_t>(ranks[i ^ 1])];
-            }
-        }
-    }
-    return partner;
-}
-
-// How much a tile holds back: the tiles under it in its stack.
-int TSearch::Weight(int index, const TTileSet& present) const
-{
-    int below = 0;
-    for (const int other : m_position.Below(index)) {
-        below += present.Contains(other) ? 1 : 0;
-    }
-    return below;
-}
-
-// A random shift of a preference, after the first run only.
-int TSearch::Noise(int range) const
-{
-    return m_noisy ? static_cast<int>(m_engine() % static_cast<unsigned>(range)) : 0;
-}
-
-void TSearch::Commit(TFace& face, int pairing)
+void TSolverSearch::Commit(TSolverFace& face, int pairing)
 {
     face.Pairing = pairing;
     m_trail.push_back(&face);
 }
 
-void TSearch::Undo(std::size_t mark)
+void TSolverSearch::Undo(std::size_t mark)
 {
     while (m_trail.size() > mark) {
         m_trail.back()->Pairing = 0;
@@ -509,11 +262,11 @@ void TSearch::Undo(std::size_t mark)
     }
 }
 
-TSolverKey TSearch::Key(const TTileSet& present) const
+TSolverKey TSolverSearch::Key(const TTileSet& present) const
 {
     TSolverKey key;
     key.Present = present;
-    for (const TFace& face : m_faces) {
+    for (const TSolverFace& face : m_faces) {
         if (face.Pairing != 0 && Remaining(face, present) == TilesPerFace) {
             const int bit = face.Quad * 2;
             key.Pairings[static_cast<std::size_t>(bit / 64)] |=
@@ -523,7 +276,7 @@ TSolverKey TSearch::Key(const TTileSet& present) const
     return key;
 }
 
-bool TSearch::IsOutOfBudget()
+bool TSolverSearch::IsOutOfBudget()
 {
     if (m_budget.MaxNodes != 0 && m_nodes >= m_budget.MaxNodes) {
         return true;
@@ -533,7 +286,7 @@ bool TSearch::IsOutOfBudget()
            std::chrono::steady_clock::now() >= m_deadline;
 }
 
-std::vector<TTilePair> TSearch::Sequence() const
+std::vector<TTilePair> TSolverSearch::Sequence() const
 {
     std::vector<TTilePair> sequence;
     for (const auto& [first, second] : m_path) {
@@ -544,11 +297,9 @@ std::vector<TTilePair> TSearch::Sequence() const
     return sequence;
 }
 
-} // namespace
-
 TSolveResult SolveFrom(const TSolverPosition& position, const TSolveBudget& budget)
 {
-    return TSearch(position, budget).Run();
+    return TSolverSearch(position, budget).Run();
 }
 
 const char* VerdictName(TSolveVerdict verdict)
