@@ -21,6 +21,7 @@ png_size() {
 # Files every desktop needs, listed relative to the prefix.
 expected_files() {
     echo "bin/velumi"
+    echo "bin/velumi-solve"
     echo "share/applications/$APP_ID.desktop"
     echo "share/metainfo/$APP_ID.metainfo.xml"
     echo "share/doc/velumi/copyright"

@@ -1,0 +1,116 @@
+// Measures the solver on numbered deals: per map the median and 99th-percentile
+// time to decide, the share left undecided within the budget, the share winnable.
+// Usage: measure_solver [--deals N] [--budget-ms B | --nodes K] [--map M]
+// (defaults: 1000 deals, 1000 ms, every map)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board.h"
+#include "board/board_effects.h"
+#include "board/random_source.h"
+#include "board/solver.h"
+
+namespace {
+
+class TQuietEffects final : public TBoardEffects {
+public:
+    void ShowInformation(const std::string&) override {}
+    void EnableGameTimer(bool) override {}
+    void EnableUndo(bool) override {}
+};
+
+struct TSettings {
+    int Deals = 1000;
+    int BudgetMs = 1000;
+    int Map = 0;   // 0: every map
+    int Nodes = 0; // a node budget instead of the time budget, when not 0
+};
+
+struct TMapFigures {
+    std::vector<double> Milliseconds;
+    int Winnable = 0;
+    int Undecided = 0;
+    std::uint64_t Nodes = 0;
+};
+
+TSettings ReadSettings(int argc, char** argv)
+{
+    TSettings settings;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view name = argv[i];
+        const int value = std::atoi(argv[i + 1]);
+        if (name == "--deals") {
+            settings.Deals = value;
+        } else if (name == "--budget-ms") {
+            settings.BudgetMs = value;
+        } else if (name == "--map") {
+            settings.Map = value;
+        } else if (name == "--nodes") {
+            settings.Nodes = value;
+        }
+    }
+    return settings;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto rank =
+        static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(rank, values.size() - 1)];
+}
+
+TMapFigures MeasureMap(int map, const TSettings& settings)
+{
+    TMapFigures figures;
+    TQuietEffects effects;
+    TSolveBudget budget;
+    budget.MaxTime = std::chrono::milliseconds(settings.Nodes == 0 ? settings.BudgetMs : 0);
+    budget.MaxNodes = static_cast<std::uint64_t>(settings.Nodes);
+    for (int deal = 1; deal <= settings.Deals; ++deal) {
+        TDealRandom random(static_cast<std::uint32_t>(deal));
+        TBoard board(effects, random);
+        board.CreateTiles(map);
+        board.DealTiles();
+        const auto start = std::chrono::steady_clock::now();
+        const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), budget);
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
+        figures.Milliseconds.push_back(spent.count());
+        figures.Winnable += result.Verdict == TSolveVerdict::Winnable ? 1 : 0;
+        figures.Undecided += result.Verdict == TSolveVerdict::Undecided ? 1 : 0;
+        figures.Nodes += result.Nodes;
+    }
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TSettings settings = ReadSettings(argc, argv);
+    std::printf("%d deals per map, budget %d ms\n", settings.Deals, settings.BudgetMs);
+    std::printf("%-4s %10s %10s %10s %10s %12s\n", "map", "median ms", "p99 ms", "undecided",
+                "winnable", "nodes/deal");
+    for (int map = 1; map <= MapCount; ++map) {
+        if (settings.Map != 0 && map != settings.Map) {
+            continue;
+        }
+        const TMapFigures figures = MeasureMap(map, settings);
+        const double deals = settings.Deals;
+        std::printf("%-4d %10.2f %10.2f %9.1f%% %9.1f%% %12.0f\n", map,
+                    Percentile(figures.Milliseconds, 0.5), Percentile(figures.Milliseconds, 0.99),
+                    100.0 * figures.Undecided / deals, 100.0 * figures.Winnable / deals,
+                    static_cast<double>(figures.Nodes) / deals);
+        std::fflush(stdout);
+    }
+    return 0;
+}

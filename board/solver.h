@@ -1,0 +1,33 @@
+// Decides whether a position can be cleared by playable pairs without a shuffle,
+// and finds the pairs that clear it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "board/solver_position.h"
+#include "board/undo_stack.h"
+
+enum class TSolveVerdict { Winnable, Unwinnable, Undecided };
+
+// What one search may spend; zero means no limit of that kind, so with both
+// zero the search runs until it has an answer.
+struct TSolveBudget {
+    std::uint64_t MaxNodes = 0;
+    std::chrono::milliseconds MaxTime{0};
+};
+
+struct TSolveResult {
+    TSolveVerdict Verdict = TSolveVerdict::Undecided;
+    // Winnable only: tile numbers, First < Second, in removal order. Each pair
+    // is free and of one face at its turn, and the last one empties the board.
+    std::vector<TTilePair> Sequence;
+    // Positions the search expanded.
+    std::uint64_t Nodes = 0;
+};
+
+// Winnable and Unwinnable are proven; Undecided means the budget ran out.
+TSolveResult SolveFrom(const TSolverPosition& position, const TSolveBudget& budget);
+
+const char* VerdictName(TSolveVerdict verdict);

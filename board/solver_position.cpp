@@ -1,0 +1,110 @@
+// The solver's compact position: building it and the free rule on a present set.
+#include "board/solver_position.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "board/board.h"
+
+bool TTileSet::Intersects(const TTileSet& other) const
+{
+    return ((Words[0] & other.Words[0]) | (Words[1] & other.Words[1]) |
+            (Words[2] & other.Words[2])) != 0;
+}
+
+bool TTileSet::IsEmpty() const
+{
+    return (Words[0] | Words[1] | Words[2]) == 0;
+}
+
+int TTileSet::Count() const
+{
+    return std::popcount(Words[0]) + std::popcount(Words[1]) + std::popcount(Words[2]);
+}
+
+TTileSet TTileSet::operator&(const TTileSet& other) const
+{
+    TTileSet result;
+    for (std::size_t word = 0; word < Words.size(); ++word) {
+        result.Words[word] = Words[word] & other.Words[word];
+    }
+    return result;
+}
+
+TSolverPosition::TSolverPosition(std::vector<TSolverTile> tiles) : m_tiles(std::move(tiles))
+{
+    if (m_tiles.size() > static_cast<std::size_t>(TileCount)) {
+        throw std::invalid_argument("a position holds at most 184 tiles");
+    }
+    for (int index = 0; index < Size(); ++index) {
+        m_all.Insert(index);
+    }
+    LinkGeometry();
+}
+
+TSolverPosition TSolverPosition::FromBoard(const TBoard& board)
+{
+    std::vector<TSolverTile> tiles;
+    tiles.reserve(static_cast<std::size_t>(TileCount));
+    for (const TTileClass& tile : board.Tiles) {
+        if (tile.Present) {
+            tiles.push_back(TSolverTile{tile.Number(), tile.X, tile.Y, tile.Z, tile.Face()});
+        }
+    }
+    return TSolverPosition(std::move(tiles));
+}
+
+// The same relations the board's analysis draws: a cover shares X and Y and
+// lies higher; a tile beside shares Y and Z and lies exactly one tile (2 units)
+// to the left or right.
+void TSolverPosition::LinkGeometry()
+{
+    const std::size_t size = m_tiles.size();
+    m_above.assign(size, TTileSet{});
+    m_left.assign(size, TTileSet{});
+    m_right.assign(size, TTileSet{});
+    m_below.assign(size, {});
+    m_leftOf.assign(size, -1);
+    m_rightOf.assign(size, -1);
+    for (std::size_t i = 0; i < size; ++i) {
+        const TSolverTile& tile = m_tiles[i];
+        for (std::size_t j = 0; j < size; ++j) {
+            const TSolverTile& other = m_tiles[j];
+            const int otherIndex = static_cast<int>(j);
+            if (other.X == tile.X && other.Y == tile.Y && other.Z > tile.Z) {
+                m_above[i].Insert(otherIndex);
+                m_below[j].push_back(static_cast<int>(i));
+            }
+            if (other.Y == tile.Y && other.Z == tile.Z) {
+                const int dx = int{other.X} - int{tile.X};
+                if (dx == -2) {
+                    m_left[i].Insert(otherIndex);
+                    m_leftOf[i] = otherIndex;
+                } else if (dx == 2) {
+                    m_right[i].Insert(otherIndex);
+                    m_rightOf[i] = otherIndex;
+                }
+            }
+            m_uniquePlaces = m_uniquePlaces && (i == j || other.X != tile.X || other.Y != tile.Y ||
+                                                other.Z != tile.Z);
+        }
+    }
+}
+
+bool TSolverPosition::IsFree(int index, const TTileSet& present) const
+{
+    const std::size_t i = Index(index);
+    return present.Contains(index) && !m_above[i].Intersects(present) &&
+           (!m_left[i].Intersects(present) || !m_right[i].Intersects(present));
+}
+
+TTileSet TSolverPosition::FreeTiles(const TTileSet& present) const
+{
+    TTileSet free;
+    present.ForEach([&](int index) {
+        if (IsFree(index, present)) {
+            free.Insert(index);
+        }
+    });
+    return free;
+}

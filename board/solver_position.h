@@ -1,0 +1,105 @@
+// A compact position for the solver: the present tiles, their places and faces,
+// and the fixed geometry that decides which of them are free.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "board/tile.h"
+
+class TBoard;
+
+// A set of solver tile indices 0..Capacity-1, small enough to copy at every step.
+struct TTileSet {
+    static constexpr int WordCount = 3;
+    static constexpr int Capacity = WordCount * 64;
+
+    std::array<std::uint64_t, WordCount> Words{};
+
+    void Insert(int index) { Words[Word(index)] |= Bit(index); }
+    void Erase(int index) { Words[Word(index)] &= ~Bit(index); }
+    bool Contains(int index) const { return (Words[Word(index)] & Bit(index)) != 0; }
+    bool Intersects(const TTileSet& other) const;
+    bool IsEmpty() const;
+    int Count() const;
+    TTileSet operator&(const TTileSet& other) const;
+    // Calls visit(index) for every member in ascending order.
+    template <typename TVisit> void ForEach(TVisit visit) const;
+    friend bool operator==(const TTileSet&, const TTileSet&) = default;
+
+private:
+    static std::size_t Word(int index) { return static_cast<std::size_t>(index) / 64; }
+    static std::uint64_t Bit(int index) { return std::uint64_t{1} << (index % 64); }
+};
+
+static_assert(TileCount <= TTileSet::Capacity);
+
+struct TSolverTile {
+    TTileNumber Number = 0;
+    std::uint8_t X = 0;
+    std::uint8_t Y = 0;
+    std::uint8_t Z = 0;
+    std::uint8_t Face = 0;
+};
+
+/*
+ * The tiles of a position get indices 0..Size()-1 in the order given. Only
+ * present tiles take part: a removed tile neither covers nor blocks, so it is
+ * simply left out. Places never change while solving; a search step only
+ * takes tiles out of a TTileSet of present ones.
+ */
+class TSolverPosition {
+public:
+    // At most TileCount tiles; more throws std::invalid_argument.
+    explicit TSolverPosition(std::vector<TSolverTile> tiles);
+    // The board's present tiles, in tile-number order.
+    static TSolverPosition FromBoard(const TBoard& board);
+
+    int Size() const { return static_cast<int>(m_tiles.size()); }
+    const TSolverTile& Tile(int index) const { return m_tiles[Index(index)]; }
+    // Every tile of the position.
+    const TTileSet& AllTiles() const { return m_all; }
+
+    // The game's free rule (TBoard::IsFree) on the present set: present, no
+    // present tile higher up in its stack, and no present tile beside it on
+    // the left or none on the right.
+    bool IsFree(int index, const TTileSet& present) const;
+    TTileSet FreeTiles(const TTileSet& present) const;
+    // The tiles of the same stack higher up; any of them present covers this one.
+    const TTileSet& Above(int index) const { return m_above[Index(index)]; }
+    // The tiles of the same stack lower down.
+    const std::vector<int>& Below(int index) const { return m_below[Index(index)]; }
+    // The tile one place to the left or right in the same row and layer, -1 for none.
+    int LeftOf(int index) const { return m_leftOf[Index(index)]; }
+    int RightOf(int index) const { return m_rightOf[Index(index)]; }
+    // No two tiles share a place, as on every real board; only then is the
+    // tile beside another one unique.
+    bool HasUniquePlaces() const { return m_uniquePlaces; }
+
+private:
+    static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
+    void LinkGeometry();
+
+    std::vector<TSolverTile> m_tiles;
+    TTileSet m_all;
+    std::vector<TTileSet> m_above;
+    std::vector<TTileSet> m_left;
+    std::vector<TTileSet> m_right;
+    std::vector<std::vector<int>> m_below;
+    std::vector<int> m_leftOf;
+    std::vector<int> m_rightOf;
+    bool m_uniquePlaces = true;
+};
+
+template <typename TVisit> void TTileSet::ForEach(TVisit visit) const
+{
+    for (int word = 0; word < WordCount; ++word) {
+        std::uint64_t bits = Words[static_cast<std::size_t>(word)];
+        while (bits != 0) {
+            visit(word * 64 + std::countr_zero(bits));
+            bits &= bits - 1;
+        }
+    }
+}

@@ -1,0 +1,326 @@
+// Tests of the solver: its free rule against the board's, known answers on
+// small boards, agreement with an exhaustive search, every winning sequence
+// replayed through the board, and the budget.
+#include <random>
+
+#include <QTest>
+
+#include "board/solver.h"
+#include "solver_test_support.h"
+
+namespace {
+
+// Tiles 1..4 have face 0, 5..8 face 1, and so on.
+std::vector<TSolverTile> TilesOf(const QString& layout)
+{
+    std::vector<TSolverTile> tiles;
+    for (const auto& [placed, present] : ParseLayout(layout)) {
+        if (present) {
+            const auto number = static_cast<TTileNumber>(placed.Number);
+            tiles.push_back(TSolverTile{number, placed.Position.X, placed.Position.Y,
+                                        placed.Position.Z, TTileClass(number).Face()});
+        }
+    }
+    return tiles;
+}
+
+// A few faces, each with two or four tiles, stacked at random on a small grid.
+QString RandomSmallLayout(std::mt19937& engine)
+{
+    std::uniform_int_distribution<int> faceCount(1, 4);
+    std::uniform_int_distribution<int> cell(0, 5);
+    std::array<int, 6> height{};
+    QString layout;
+    int tiles = 0;
+    const int faces = faceCount(engine);
+    for (int face = 0; face < faces; ++face) {
+        const int size = tiles + 4 <= 14 && engine() % 2 == 0 ? 4 : 2;
+        for (int k = 1; k <= size; ++k) {
+            const int c = cell(engine);
+            layout += QStringLiteral("%1@%2,%3,%4 ")
+                          .arg(4 * face + k)
+                          .arg(2 * (c % 3))
+                          .arg(2 * (c / 3))
+                          .arg(height[static_cast<std::size_t>(c)]++);
+        }
+        tiles += size;
+    }
+    return layout;
+}
+
+TSolveBudget Nodes(std::uint64_t count)
+{
+    TSolveBudget budget;
+    budget.MaxNodes = count;
+    return budget;
+}
+
+} // namespace
+
+class TestSolver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void freeRuleMatchesBoard_data();
+    void freeRuleMatchesBoard();
+    void knownAnswers_data();
+    void knownAnswers();
+    void winsWhereGreedyPlayLoses();
+    void agreesWithExhaustiveSearch();
+    void numberedDealsReplayToEmpty();
+    void nodeBudgetLeavesUndecided();
+    void timeBudgetLeavesUndecided();
+    void faceWithMoreThanFourTilesIsRefused();
+};
+
+void TestSolver::freeRuleMatchesBoard_data()
+{
+    QTest::addColumn<int>("map");
+    for (int map = 1; map <= MapCount; ++map) {
+        QTest::addRow("%s", MapName(map).c_str()) << map;
+    }
+    // Any places at all, odd X and gaps in stacks included.
+    QTest::newRow("scattered") << 0;
+}
+
+// On many random positions, the solver calls free exactly the tiles the board does,
+// both for a position built from the board and for a subset of a full position.
+void TestSolver::freeRuleMatchesBoard()
+{
+    QFETCH(int, map);
+    TRecordingEffects effects;
+    TScriptedRandom random;
+    TBoard board(effects, random);
+    std::mt19937 engine(static_cast<unsigned>(map) + 77);
+    for (int round = 0; round < 60; ++round) {
+        board.CreateTiles(map == 0 ? 1 : map);
+        const TSolverPosition full = TSolverPosition::FromBoard(board);
+        std::bernoulli_distribution keep(0.2 + 0.7 * (round % 8) / 7.0);
+        TTileSet present;
+        for (TTileClass& tile : board.Tiles) {
+            if (map == 0) {
+                tile.X = static_cast<std::uint8_t>(engine() % 14);
+                tile.Y = static_cast<std::uint8_t>(2 * (engine() % 3));
+                tile.Z = static_cast<std::uint8_t>(engine() % 4);
+            }
+            tile.Present = keep(engine);
+            if (tile.Present) {
+                present.Insert(tile.Number() - 1);
+            }
+        }
+        Analyse(board);
+        const TSolverPosition position = TSolverPosition::FromBoard(board);
+        const TTileSet free = position.FreeTiles(position.AllTiles());
+        for (int index = 0; index < position.Size(); ++index) {
+            const TTileNumber number = position.Tile(index).Number;
+            QCOMPARE(free.Contains(index), board.IsFree(number));
+            QCOMPARE(position.IsFree(index, position.AllTiles()), board.IsFree(number));
+            if (map != 0) {
+                QCOMPARE(full.IsFree(number - 1, present), board.IsFree(number));
+            }
+        }
+    }
+}
+
+void TestSolver::knownAnswers_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("verdict");
+
+    const int won = static_cast<int>(TSolveVerdict::Winnable);
+    const int lost = static_cast<int>(TSolveVerdict::Unwinnable);
+    QTest::newRow("empty board") << "" << won;
+    QTest::newRow("one free pair") << "1@0,0,0 2@6,0,0" << won;
+    QTest::newRow("pair side by side") << "1@0,0,0 2@2,0,0" << won;
+    QTest::newRow("pair in one stack") << "1@4,4,0 2@4,4,1" << lost;
+    QTest::newRow("single stack of a whole face") << "1@4,4,0 2@4,4,1 3@4,4,2 4@4,4,3" << lost;
+    QTest::newRow("single stack of two faces, nested") << "1@4,4,0 5@4,4,1 6@4,4,2 2@4,4,3" << lost;
+    QTest::newRow("single stack of two faces, in turn")
+        << "1@4,4,0 2@4,4,1 5@4,4,2 6@4,4,3" << lost;
+    QTest::newRow("two stacks crossing") << "1@0,0,0 5@0,0,1 6@4,0,0 2@4,0,1" << lost;
+    QTest::newRow("three stacks in a ring")
+        << "1@0,0,0 5@0,0,1 6@4,0,0 9@4,0,1 10@8,0,0 2@8,0,1" << lost;
+    QTest::newRow("two stacks, same order") << "1@0,0,0 5@0,0,1 2@4,0,0 6@4,0,1" << won;
+    QTest::newRow("face split over two stacks") << "1@0,0,0 2@0,0,1 3@4,0,0 4@4,0,1" << won;
+    QTest::newRow("middle of a row between its partners")
+        << "5@0,0,0 1@2,0,0 6@4,0,0 2@8,0,0" << won;
+    QTest::newRow("row of two faces interleaved") << "5@0,0,0 1@2,0,0 6@4,0,0 2@6,0,0" << lost;
+    QTest::newRow("odd face") << "1@0,0,0 2@6,0,0 3@10,0,0" << lost;
+}
+
+// Known answers; every winning sequence empties the board through its own rules.
+void TestSolver::knownAnswers()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, verdict);
+    const TSolveResult result = SolveFrom(TSolverPosition(TilesOf(layout)), TSolveBudget{});
+    QCOMPARE(static_cast<int>(result.Verdict), verdict);
+    TRecordingEffects effects;
+    TScriptedRandom random;
+    TBoard board(effects, random);
+    BuildBoard(board, layout);
+    if (result.Verdict == TSolveVerdict::Winnable) {
+        QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
+    } else {
+        QVERIFY(result.Sequence.empty());
+    }
+}
+
+// Taking the first playable pair each time strands 3 under 4; pairing 1 with 4 wins.
+void TestSolver::winsWhereGreedyPlayLoses()
+{
+    const QString layout = "3@0,0,0 4@0,0,1 1@4,0,0 2@8,0,0";
+    TRecordingEffects effects;
+    TScriptedRandom random;
+    TBoard board(effects, random);
+    BuildBoard(board, layout);
+    Analyse(board);
+    while (const std::optional<TTilePair> pair = board.FindMove()) {
+        board.Tiles[pair->First].Present = false;
+        board.Tiles[pair->Second].Present = false;
+        Analyse(board);
+    }
+    QVERIFY(board.IsLostPosition());
+
+    const TSolveResult result = SolveFrom(TSolverPosition(TilesOf(layout)), TSolveBudget{});
+    QCOMPARE(result.Verdict, TSolveVerdict::Winnable);
+    QVERIFY(!(result.Sequence.front() == (TTilePair{1, 2})));
+    BuildBoard(board, layout);
+    QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
+}
+
+// On hundreds of small random boards the solver's verdict is the truth.
+void TestSolver::agreesWithExhaustiveSearch()
+{
+    std::mt19937 engine(2024);
+    int winnable = 0;
+    int unwinnable = 0;
+    for (int round = 0; round < 600; ++round) {
+        const QString layout = RandomSmallLayout(engine);
+        const std::vector<TSolverTile> tiles = TilesOf(layout);
+        const bool truth = TExhaustiveSearch(tiles).IsWinnable();
+        const TSolveResult result = SolveFrom(TSolverPosition(tiles), TSolveBudget{});
+        const TSolveVerdict expected = truth ? TSolveVerdict::Winnable : TSolveVerdict::Unwinnable;
+        if (result.Verdict != expected) {
+            QFAIL(qPrintable(QStringLiteral("wrong verdict on %1").arg(layout)));
+        }
+        TRecordingEffects effects;
+        TScriptedRandom random;
+        TBoard board(effects, random);
+        BuildBoard(board, layout);
+        if (truth) {
+            QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
+        }
+        (truth ? winnable : unwinnable) += 1;
+    }
+    // Both answers must be well represented, or the comparison proves little.
+    QVERIFY(winnable > 100);
+    QVERIFY(unwinnable > 100);
+}
+
+namespace {
+
+TBoard DealtBoard(TBoardEffects& effects, TDealRandom& random, int map)
+{
+    TBoard board(effects, random);
+    board.CreateTiles(map);
+    board.DealTiles();
+    return board;
+}
+
+// From part way along the winning line, as a hint would see it: the solver
+// works from the present tiles only, never calls the position lost, and its
+// new line empties the board too.
+void CheckMidGame(TBoard& board, const std::vector<TTilePair>& line)
+{
+    constexpr std::size_t taken = 30;
+    for (std::size_t step = 0; step < taken; ++step) {
+        board.Tiles[line[step].First].Present = false;
+        board.Tiles[line[step].Second].Present = false;
+    }
+    Analyse(board);
+    const TSolveResult again = SolveFrom(TSolverPosition::FromBoard(board), Nodes(20000));
+    QCOMPARE(again.Verdict, TSolveVerdict::Winnable);
+    QCOMPARE(again.Sequence.size(), static_cast<std::size_t>(TileCount / 2) - taken);
+    QCOMPARE(ReplayOnBoard(board, again.Sequence), QString());
+}
+
+} // namespace
+
+// On every map, the first numbered deals the solver proves winnable within a
+// node budget replay to an empty board through the board's own rules.
+void TestSolver::numberedDealsReplayToEmpty()
+{
+    TRecordingEffects effects;
+    for (int map = 1; map <= MapCount; ++map) {
+        int found = 0;
+        for (std::uint32_t deal = 1; deal <= 40 && found < 2; ++deal) {
+            TDealRandom random(deal);
+            TBoard board = DealtBoard(effects, random, map);
+            const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), Nodes(20000));
+            if (result.Verdict != TSolveVerdict::Winnable) {
+                QVERIFY(result.Sequence.empty());
+                continue;
+            }
+            QCOMPARE(result.Sequence.size(), static_cast<std::size_t>(TileCount / 2));
+            const QString fault = ReplayOnBoard(board, result.Sequence);
+            if (!fault.isEmpty()) {
+                QFAIL(
+                    qPrintable(QStringLiteral("map %1 deal %2: %3").arg(map).arg(deal).arg(fault)));
+            }
+            if (found++ == 0) {
+                TDealRandom again(deal);
+                TBoard fresh = DealtBoard(effects, again, map);
+                CheckMidGame(fresh, result.Sequence);
+            }
+        }
+        QCOMPARE(found, 2);
+    }
+}
+
+void TestSolver::nodeBudgetLeavesUndecided()
+{
+    TRecordingEffects effects;
+    TDealRandom random(1);
+    TBoard board(effects, random);
+    board.CreateTiles(1);
+    board.DealTiles();
+    const TSolverPosition position = TSolverPosition::FromBoard(board);
+    const TSolveResult result = SolveFrom(position, Nodes(1));
+    QCOMPARE(result.Verdict, TSolveVerdict::Undecided);
+    QVERIFY(result.Sequence.empty());
+    QCOMPARE(result.Nodes, std::uint64_t{1});
+    const TSolveResult more = SolveFrom(position, Nodes(50));
+    QVERIFY(more.Nodes > 1);
+    QVERIFY(more.Nodes <= 50);
+}
+
+// A search too big for a millisecond stops when the time is up.
+void TestSolver::timeBudgetLeavesUndecided()
+{
+    TRecordingEffects effects;
+    TDealRandom random(1);
+    TBoard board(effects, random);
+    board.CreateTiles(1);
+    board.DealTiles();
+    const TSolverPosition position = TSolverPosition::FromBoard(board);
+    QCOMPARE(SolveFrom(position, Nodes(100000)).Verdict, TSolveVerdict::Undecided);
+    TSolveBudget budget;
+    budget.MaxTime = std::chrono::milliseconds(1);
+    const TSolveResult result = SolveFrom(position, budget);
+    QCOMPARE(result.Verdict, TSolveVerdict::Undecided);
+    QVERIFY(result.Nodes < 100000);
+}
+
+void TestSolver::faceWithMoreThanFourTilesIsRefused()
+{
+    std::vector<TSolverTile> tiles;
+    for (int k = 0; k < 6; ++k) {
+        tiles.push_back(TSolverTile{static_cast<TTileNumber>(k + 1),
+                                    static_cast<std::uint8_t>(4 * k), 0, 0, 0});
+    }
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, SolveFrom(TSolverPosition(tiles), {}));
+}
+
+QTEST_APPLESS_MAIN(TestSolver)
+#include "tst_solver.moc"

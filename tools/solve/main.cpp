@@ -1,0 +1,130 @@
+// velumi-solve: deals a numbered deal of a map as the game does, prints the
+// board and whether it can be cleared, and a winning sequence when it can.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+#include "board/board_effects.h"
+#include "board/map_table.h"
+#include "board/random_source.h"
+#include "board/solver.h"
+
+namespace {
+
+constexpr int UsageExitCode = 2;
+constexpr std::uint32_t DefaultBudgetMs = 1000;
+constexpr std::uint32_t MaxBudgetMs = 24U * 60U * 60U * 1000U;
+
+constexpr const char* Usage =
+    "Usage: velumi-solve --map M --deal N [--budget-ms B]\n"
+    "  --map M        map number 1..7\n"
+    "  --deal N       deal number 0..4294967295\n"
+    "  --budget-ms B  time the search may take, 1..86400000 ms (default 1000)\n"
+    "Prints 184 lines \"T X Y Z F\" (tile, place, face), then winnable, unwinnable\n"
+    "or undecided, then for winnable 92 lines \"A B\": the pairs in removal order.\n";
+
+// The dealt board needs no window: the only message it could show is the loss
+// of a board with a single stack, which a fresh deal never is.
+class TSilentEffects final : public TBoardEffects {
+public:
+    void ShowInformation(const std::string&) override {}
+    void EnableGameTimer(bool) override {}
+    void EnableUndo(bool) override {}
+};
+
+struct TOptions {
+    std::optional<std::uint32_t> Map;
+    std::optional<std::uint32_t> Deal;
+    std::optional<std::uint32_t> BudgetMs;
+};
+
+// Digits only, no sign, no spaces, within low..high.
+std::optional<std::uint32_t> ParseNumber(std::string_view text, std::uint32_t low,
+                                         std::uint32_t high)
+{
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc{} || stop != end || value < low ||
+        value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<TOptions> ParseOptions(int argc, char** argv)
+{
+    TOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc) {
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        std::optional<std::uint32_t>* target = nullptr;
+        std::optional<std::uint32_t> parsed;
+        if (name == "--map") {
+            target = &options.Map;
+            parsed = ParseNumber(value, 1, MapCount);
+        } else if (name == "--deal") {
+            target = &options.Deal;
+            parsed = ParseNumber(value, 0, UINT32_MAX);
+        } else if (name == "--budget-ms") {
+            target = &options.BudgetMs;
+            parsed = ParseNumber(value, 1, MaxBudgetMs);
+        }
+        if (target == nullptr || target->has_value() || !parsed) {
+            return std::nullopt;
+        }
+        *target = parsed;
+    }
+    if (!options.Map || !options.Deal) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+void PrintBoard(const TBoard& board)
+{
+    for (const TTileClass& tile : board.Tiles) {
+        std::printf("%d %d %d %d %d\n", tile.Number(), tile.X, tile.Y, tile.Z, tile.Face());
+    }
+}
+
+void Solve(const TOptions& options)
+{
+    TSilentEffects effects;
+    TDealRandom random(*options.Deal);
+    TBoard board(effects, random);
+    board.CreateTiles(static_cast<int>(*options.Map));
+    board.DealTiles();
+    PrintBoard(board);
+    TSolveBudget budget;
+    budget.MaxTime = std::chrono::milliseconds(options.BudgetMs.value_or(DefaultBudgetMs));
+    const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), budget);
+    std::printf("%s\n", VerdictName(result.Verdict));
+    for (const TTilePair& pair : result.Sequence) {
+        std::printf("%d %d\n", pair.First, pair.Second);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    const std::optional<TOptions> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fputs(Usage, stderr);
+        return UsageExitCode;
+    }
+    Solve(*options);
+    return 0;
+}
