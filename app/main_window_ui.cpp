@@ -13,14 +13,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
+#include "board/placement.h"
 #include "presentation/image_store.h"
 
 namespace {
 
-constexpr int ClientWidth = 656;
+constexpr int ClientWidth = BoardImageWidth;
 constexpr int CoolBarHeight = 29;
 constexpr int StatusBarHeight = 19;
 constexpr int ToolButtonSpacing = 20;

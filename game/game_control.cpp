@@ -68,7 +68,7 @@ TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
 void TGameControl::FormCreate(TRegOptions& store)
 {
     if (store.EnsureDefaults()) {
-        Settings = TGameSettings{1, 1, 1, 1};
+        Settings = TGameSettings{};
     } else {
         Settings.FaceStyle = store.ReadFace();
         Settings.MapNumber = static_cast<std::uint8_t>(store.ReadMapId() + 1);
@@ -86,25 +86,16 @@ void TGameControl::FormShow()
     UpdateStatus();
 }
 
-TGameSettings TGameControl::SettingsFromChoices(std::uint8_t faceChoice,
-                                                std::uint8_t backgroundChoice,
-                                                std::uint8_t mapChoice, std::uint8_t hintChoice)
+void TGameControl::OptionsChanged(const TOptionsChoice& choice)
 {
-    return TGameSettings{faceChoice, static_cast<std::uint8_t>(mapChoice + 1), backgroundChoice,
-                         hintChoice};
-}
-
-int TGameControl::OptionsChanged(const TGameSettings& choices, int lParam)
-{
-    Settings.FaceStyle = choices.FaceStyle;
-    Settings.BackgroundIndex = choices.BackgroundIndex;
-    Settings.HintSpeed = choices.HintSpeed;
-    if (lParam == OptionsMapChanged) {
-        Settings.MapNumber = choices.MapNumber;
+    Settings.FaceStyle = choice.Settings.FaceStyle;
+    Settings.BackgroundIndex = choice.Settings.BackgroundIndex;
+    Settings.HintSpeed = choice.Settings.HintSpeed;
+    if (choice.MapChanged) {
+        Settings.MapNumber = choice.Settings.MapNumber;
         StartNewGame();
     }
     DrawBoard();
-    return 1;
 }
 
 void TGameControl::UpdateStatus()

@@ -13,9 +13,6 @@ class TGameEffects;
 class TRandomSource;
 class TRegOptions;
 
-inline constexpr int WM_OPTIONSCHANGED = 0x0401;
-inline constexpr int OptionsMapChanged = 4; // the LParam that asks for a new game
-
 inline constexpr const char* NoMovesText =
     "There are no more moves available.\nPlease shuffle the tiles.";
 
@@ -37,15 +34,10 @@ public:
     // First showing: the first deal, drawing and status. The clock waits for
     // the first press.
     void FormShow();
-    // The Options dialog reported its choices; returns the message result 1.
-    // choices.MapNumber is read only when lParam is OptionsMapChanged; build
-    // choices with SettingsFromChoices. Closing the dialog after a map change
-    // is left to the caller.
-    int OptionsChanged(const TGameSettings& choices, int lParam);
-    // The dialog's four choices as settings; the map index 0..6 becomes map
-    // number 1..7, computed in 8 bits.
-    static TGameSettings SettingsFromChoices(std::uint8_t faceChoice, std::uint8_t backgroundChoice,
-                                             std::uint8_t mapChoice, std::uint8_t hintChoice);
+    // The Options dialog reported its choices: takes face, background and hint
+    // speed, and on a changed map the map too, with a new game; then redraws.
+    // Closing the dialog after a map change is left to the caller.
+    void OptionsChanged(const TOptionsChoice& choice);
 
     void UpdateStatus();
     // Brings coverage and neighbours up to date, then repaints.

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr const char* ButtonGlyphFiles[ButtonGlyphCount] = {"glyph_tick", "glyph_cross",
-                                                            "glyph_apply", "glyph_export"};
-constexpr int ProgramIconSizes[] = {16, 32, 48, 64, 128, 256};
-
 QImage LoadPicture(const QString& name, QImage::Format format, int scale)
 {
     const QString path = ":/velumi/" + name;
@@ -45,22 +41,22 @@ std::unique_ptr<TImageForm> TImageForm::Load()
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         TPictures& set = scale == 1 ? store->m_normal : store->m_dense;
         const auto picture = [&](const char* name, QImage::Format format) {
-            return LoadPicture(name + suffix + ".png", format, scale);
+            return LoadPicture(QString::fromUtf8(name) + suffix + ".png", format, scale);
         };
-        set.TileAtlas1 = picture("tile_atlas1", QImage::Format_RGB32);
-        set.TileAtlas2 = picture("tile_atlas2", QImage::Format_RGB32);
-        set.Patterns = picture("patterns", QImage::Format_RGB32);
-        set.ActionIcons = picture("action_icons", QImage::Format_ARGB32_Premultiplied);
+        set.TileAtlas1 = picture(TileAtlasNames[0], QImage::Format_RGB32);
+        set.TileAtlas2 = picture(TileAtlasNames[1], QImage::Format_RGB32);
+        set.Patterns = picture(PatternsName, QImage::Format_RGB32);
+        set.ActionIcons = picture(ActionIconsName, QImage::Format_ARGB32_Premultiplied);
         for (int g = 0; g < ButtonGlyphCount; ++g) {
             set.ButtonGlyphs[std::size_t(g)] =
-                picture(ButtonGlyphFiles[g], QImage::Format_ARGB32_Premultiplied);
+                picture(ButtonGlyphNames[g], QImage::Format_ARGB32_Premultiplied);
         }
-        set.MainIcon = picture("main_icon", QImage::Format_ARGB32_Premultiplied);
+        set.MainIcon = picture(MainIconName, QImage::Format_ARGB32_Premultiplied);
     }
     store->m_hasDense = true;
     for (std::size_t i = 0; i < store->m_programIcons.size(); ++i) {
         store->m_programIcons[i] =
-            LoadPicture(QStringLiteral("icons/velumi-%1.png").arg(ProgramIconSizes[i]),
+            LoadPicture(QString::fromUtf8(ProgramIconPattern).arg(ProgramIconSizes[i]),
                         QImage::Format_ARGB32_Premultiplied, 1);
     }
     return store;

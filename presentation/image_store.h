@@ -11,11 +11,12 @@
 #include <QImage>
 #include <QPixmap>
 
-inline constexpr int AtlasColumns = 23;
+#include "board/tile_geometry.h"
+#include "presentation/asset_names.h"
+
 inline constexpr int PatternSize = 32;
 inline constexpr int PatternCount = 6;
 inline constexpr int ActionIconCount = 27;
-inline constexpr int ButtonGlyphCount = 4;
 
 // Indexes into the action icons (ImageList1).
 enum class TActionGlyph {
@@ -85,5 +86,5 @@ private:
     TPictures m_normal;
     TPictures m_dense;
     bool m_hasDense = false;
-    std::array<QImage, 6> m_programIcons; // 16, 32, 48, 64, 128 and 256 pixels
+    std::array<QImage, ProgramIconSizes.size()> m_programIcons;
 };

@@ -9,12 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/placement.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
+#include "store/reg_options.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ public:
 };
 
 const TImageForm* Images = nullptr;
+TRegOptions* Store = nullptr;
 
 std::optional<QPoint> PointHitting(const TGameControl& game, TTileNumber number)
 {
@@ -52,7 +54,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         const std::unique_ptr<TImageForm> images = TImageForm::Load();
-        TMainForm form(*images);
+        TMainForm form(*images, *Store);
         form.show();
         form.BoardView()->repaint();
         benchmark::DoNotOptimize(form.BoardView()->Image().constBits());
@@ -64,7 +66,7 @@ BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 // analysis, the full redraw of the image and the repaint of the view.
 void BM_PressToRepaint(benchmark::State& state)
 {
-    TMainForm form(*Images);
+    TMainForm form(*Images, *Store);
     form.show();
     const std::optional<TTilePair> pair = form.Game().Board.FindMove();
     const std::optional<QPoint> point =
@@ -84,7 +86,7 @@ BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
 // with real time: the waits sleep in the event loop instead of spinning.
 void BM_HintProcessorTime(benchmark::State& state)
 {
-    TMainForm form(*Images);
+    TMainForm form(*Images, *Store);
     form.show();
     form.Game().Settings.HintSpeed = 0;
     for (auto _ : state) {
@@ -107,6 +109,8 @@ int main(int argc, char* argv[])
     SetModalPrompts(&prompts);
     const std::unique_ptr<TImageForm> images = TImageForm::Load();
     Images = images.get();
+    TRegOptions store;
+    Store = &store;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

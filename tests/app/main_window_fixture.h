@@ -12,6 +12,7 @@
 
 #include "board/tile.h"
 #include "presentation/modal_prompts.h"
+#include "store/reg_options.h"
 
 class TGameControl;
 class TImageForm;
@@ -38,10 +39,14 @@ public:
     TWidgetTestEnvironment& operator=(const TWidgetTestEnvironment&) = delete;
 
     const TImageForm& Images() const { return *m_images; }
+    // The store on a file in the private folder, where TRegOptions() looks too.
+    TRegOptions& Store() { return m_store; }
     TRecordingPrompts Prompts;
 
 private:
     QTemporaryDir m_configHome;
+    TRegOptions m_store{std::filesystem::path(m_configHome.path().toStdString()) / "velumi" /
+                        "registry.sqlite3"};
     std::unique_ptr<TImageForm> m_images;
 };
 

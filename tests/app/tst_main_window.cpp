@@ -13,12 +13,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "board/map_table.h"
-#include "board/placement.h"
-#include "dialogs/options_form.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/map_table.h"
+#include "board/placement.h"
+#include "dialogs/options_form.h"
 #include "main_window_fixture.h"
 #include "presentation/board_drawing.h"
 #include "store/store_error.h"
@@ -66,7 +66,7 @@ void TMainWindowTest::initTestCase()
 void TMainWindowTest::init()
 {
     m_environment->Prompts.Informations.clear();
-    m_form = std::make_unique<TMainForm>(m_environment->Images());
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
 }
 
 void TMainWindowTest::cleanup()
@@ -325,10 +325,13 @@ void TMainWindowTest::optionsWithTheSameMapKeepTheGame()
     QCOMPARE(game.Board.UndoCount(), 1);
     TOptionsForm* options = m_form->OptionsForm();
     m_form->Action(TMainAction::Properties)->trigger();
-    emit options->OptionsChanged(3, 3);
-    QCOMPARE(game.Settings.FaceStyle, options->FaceChoice());
-    QCOMPARE(game.Settings.BackgroundIndex, options->BackgroundChoice());
-    QCOMPARE(game.Settings.HintSpeed, options->HintChoice());
+    const std::uint8_t mapBefore = game.Settings.MapNumber;
+    // The map in the choice differs, but without MapChanged it is not taken.
+    emit options->OptionsChanged(TOptionsChoice{SettingsFromChoices(0, 4, 5, 2), false});
+    QCOMPARE(int(game.Settings.FaceStyle), 0);
+    QCOMPARE(int(game.Settings.BackgroundIndex), 4);
+    QCOMPARE(int(game.Settings.HintSpeed), 2);
+    QCOMPARE(game.Settings.MapNumber, mapBefore);
     QCOMPARE(game.Board.UndoCount(), 1);
     QCOMPARE(game.Board.PresentCount(), TileCount - 2);
     QVERIFY(options->isVisible());
@@ -342,8 +345,8 @@ void TMainWindowTest::optionsWithAnotherMapDealANewGame()
     TOptionsForm* options = m_form->OptionsForm();
     m_form->Action(TMainAction::Properties)->trigger();
     QTRY_VERIFY(!m_form->IsGameTimerActive());
-    emit options->OptionsChanged(3, OptionsMapChanged);
-    QCOMPARE(game.Settings.MapNumber, options->MapChoice() + 1);
+    emit options->OptionsChanged(TOptionsChoice{SettingsFromChoices(1, 1, 4, 1), true});
+    QCOMPARE(int(game.Settings.MapNumber), 5);
     QCOMPARE(game.ElapsedSeconds, 0);
     QCOMPARE(game.Board.PresentCount(), TileCount);
     QVERIFY(m_form->IsGameTimerActive());

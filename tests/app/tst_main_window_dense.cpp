@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
+#include "board/placement.h"
 #include "main_window_fixture.h"
 #include "presentation/image_store.h"
 
@@ -29,7 +29,7 @@ void TMainWindowDenseTest::initTestCase()
     QVERIFY2(qgetenv("QT_SCALE_FACTOR") == "2", "run with QT_SCALE_FACTOR=2");
     m_environment = std::make_unique<TWidgetTestEnvironment>();
     QVERIFY(m_environment->Images().HasHighDensity());
-    m_form = std::make_unique<TMainForm>(m_environment->Images());
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
     m_form->show();
 }
 

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board/tile.h"
-#include "dialogs/name_form.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/tile.h"
+#include "dialogs/name_form.h"
 #include "main_window_fixture.h"
 #include "store/reg_options.h"
 
@@ -80,7 +80,7 @@ void TMainWindowPlayTest::initTestCase()
 void TMainWindowPlayTest::init()
 {
     m_environment->Prompts.Informations.clear();
-    m_form = std::make_unique<TMainForm>(m_environment->Images());
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
     m_form->SetWaitDivisor(100);
     m_form->show();
 }
@@ -218,9 +218,9 @@ void TMainWindowPlayTest::winShowsTheWinnerAndNewGameReenables()
     PressTile(*m_form, 2);
     TNameForm* winner = m_form->NameForm();
     QVERIFY(winner->isVisible());
-    QCOMPARE(winner->ScoreText, QStringLiteral("0:00:42"));
-    QCOMPARE(winner->HintCount, 3);
-    QCOMPARE(winner->MapName, QStringLiteral("Flat Square"));
+    QCOMPARE(winner->ScoreText(), QStringLiteral("0:00:42"));
+    QCOMPARE(winner->HintCount(), 3);
+    QCOMPARE(winner->MapName(), QStringLiteral("Flat Square"));
     QCOMPARE(Panel(0), QStringLiteral("Tiles left:  0/184"));
     for (const TMainAction action : {TMainAction::Undo, TMainAction::Shuffle, TMainAction::Hint}) {
         QVERIFY(!m_form->Action(action)->isEnabled());

@@ -12,6 +12,7 @@
 
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
+#include "store/reg_options.h"
 
 // Records every prompt and answers the save dialog with a scripted name.
 class TRecordingPrompts final : public TModalPrompts {
@@ -59,11 +60,15 @@ public:
     TDialogTestScope& operator=(const TDialogTestScope&) = delete;
 
     QString ConfigPath() const { return m_configDir.path(); }
+    // The store on a file in the private folder, where TRegOptions() looks too.
+    TRegOptions& Store() { return m_store; }
 
     TRecordingPrompts Recorder;
 
 private:
     QTemporaryDir m_configDir;
+    TRegOptions m_store{std::filesystem::path(m_configDir.path().toStdString()) / "velumi" /
+                        "registry.sqlite3"};
 };
 
 // Atlases whose face-0 cell differs from the rest, and six plain patterns,

@@ -116,7 +116,7 @@ private:
 
 void TestScoresForm::columnsHaveTheirHeadersWidthsAndAlignment()
 {
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     QTreeWidget& list = ListOf(form);
     const QStringList headers = {"date", "player", "score", "hints", "map"};
     const int widths[] = {130, 130, 60, 40, 116};
@@ -142,7 +142,7 @@ void TestScoresForm::listShowsTheFieldsOfEveryRecord()
     for (const TResult& result : FiveResults()) {
         AddResult(result);
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QTreeWidget& list = ListOf(form);
     QCOMPARE(list.topLevelItemCount(), 5);
@@ -159,7 +159,7 @@ void TestScoresForm::damagedRecordsShowWhatTheyHave()
     for (int i = 0; i < records.size(); ++i) {
         WriteRawRecord(i + 1, records.at(i).Text);
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QTreeWidget& list = ListOf(form);
     QCOMPARE(list.topLevelItemCount(), records.size());
@@ -176,7 +176,7 @@ void TestScoresForm::damagedRecordsShowWhatTheyHave()
 
 void TestScoresForm::listIsRebuiltOnEveryShow()
 {
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QCOMPARE(ListOf(form).topLevelItemCount(), 0);
     AddResult(FiveResults().at(0));
@@ -201,7 +201,7 @@ void TestScoresForm::failingReadKeepsTheRowsReadSoFar()
         store->WriteInteger("Software\\velumi\\/scores/", "2", 7);
         store->Commit();
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QVERIFY(form.isVisible());
     QCOMPARE(ListOf(form).topLevelItemCount(), 1);
@@ -215,7 +215,7 @@ void TestScoresForm::thirtyOneRecordsOldestFirst()
         const std::string name = "P" + std::to_string(n);
         TRegOptions().AddScore(name, "0:00:" + std::to_string(10 + n), n, "Towers");
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QTreeWidget& list = ListOf(form);
     QCOMPARE(list.topLevelItemCount(), 31);
@@ -240,7 +240,7 @@ void TestScoresForm::exportWritesTheListedRowsExactly()
     for (const TResult& result : FiveResults()) {
         AddResult(result);
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     const QString path = m_exportFolder->filePath("scores.csv");
     m_scope->Recorder.NextFileName = path;
@@ -263,7 +263,7 @@ void TestScoresForm::exportWritesTheListedRowsExactly()
 
 void TestScoresForm::exportOfAnEmptyTableIsAnEmptyFile()
 {
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     const QString path = m_exportFolder->filePath("empty.csv");
     m_scope->Recorder.NextFileName = path;
@@ -278,7 +278,7 @@ void TestScoresForm::exportReplacesAnOlderFile()
     AddResult(FiveResults().at(0));
     const QString path = m_exportFolder->filePath("older.csv");
     WriteFile(path, QByteArray(500, 'x'));
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     m_scope->Recorder.NextFileName = path;
     form.ExportBitBtnClick();
@@ -288,7 +288,7 @@ void TestScoresForm::exportReplacesAnOlderFile()
 void TestScoresForm::exportCancelledOrUnnamed()
 {
     AddResult(FiveResults().at(0));
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     m_scope->Recorder.NextFileName = QString();
     form.ExportBitBtnClick();
@@ -325,7 +325,7 @@ void TestScoresForm::exportToAnUncreatablePathThrows()
     }
     const QString good = m_exportFolder->filePath("good.csv");
     WriteFile(good, "good old contents\r\n");
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     const QString path = m_exportFolder->filePath(target);
     m_scope->Recorder.NextFileName = path;
@@ -354,7 +354,7 @@ void TestScoresForm::enterAndEscapeClose_data()
 void TestScoresForm::enterAndEscapeClose()
 {
     QFETCH(int, key);
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QTest::keyClick(&form, static_cast<Qt::Key>(key));
     QVERIFY(!form.isVisible());

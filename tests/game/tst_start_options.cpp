@@ -36,7 +36,6 @@ private slots:
     void storedSettings();
     void storeErrorEndsStartUp();
     void settingsFromChoices();
-    void optionsSameMap_data();
     void optionsSameMap();
     void optionsOtherMap();
 
@@ -137,26 +136,15 @@ void TstStartOptions::storeErrorEndsStartUp()
 
 void TstStartOptions::settingsFromChoices()
 {
-    const TGameSettings last = TGameControl::SettingsFromChoices(0, 5, 6, 2);
+    const TGameSettings last = SettingsFromChoices(0, 5, 6, 2);
     CompareSettings(last, {0, 7, 5, 2});
-    const TGameSettings first = TGameControl::SettingsFromChoices(1, 0, 0, 1);
+    const TGameSettings first = SettingsFromChoices(1, 0, 0, 1);
     CompareSettings(first, {1, 1, 0, 1});
-    CompareSettings(TGameControl::SettingsFromChoices(1, 0, 255, 1), {1, 0, 0, 1});
-}
-
-void TstStartOptions::optionsSameMap_data()
-{
-    QTest::addColumn<int>("lParam");
-
-    for (const int lParam : {0, 1, 2, 3, 5, -4}) {
-        QTest::addRow("lParam %d", lParam) << lParam;
-    }
+    CompareSettings(SettingsFromChoices(1, 0, 255, 1), {1, 0, 0, 1});
 }
 
 void TstStartOptions::optionsSameMap()
 {
-    QFETCH(int, lParam);
-
     TTestGame test;
     BuildBoard(test, Spread({1, 2, 5, 6, 9}));
     PressTile(test, 1);
@@ -167,10 +155,8 @@ void TstStartOptions::optionsSameMap()
     const TPositionList positions = PresentPositions(test.Game.Board);
     test.Effects.Calls.clear();
 
-    // The dialog's map choice differs, but without the map code it is not read.
-    const int result =
-        test.Game.OptionsChanged(TGameControl::SettingsFromChoices(0, 3, 4, 2), lParam);
-    QCOMPARE(result, 1);
+    // The dialog's map choice differs, but without MapChanged it is not read.
+    test.Game.OptionsChanged(TOptionsChoice{SettingsFromChoices(0, 3, 4, 2), false});
     CompareSettings(test.Game.Settings, {0, 1, 3, 2});
     QCOMPARE(PresentPositions(test.Game.Board), positions);
     QCOMPARE(test.Game.Board.PresentCount(), 3);
@@ -193,9 +179,7 @@ void TstStartOptions::optionsOtherMap()
     test.Game.HintCount = 4;
     test.Effects.Calls.clear();
 
-    const int result =
-        test.Game.OptionsChanged(TGameControl::SettingsFromChoices(0, 3, 2, 0), OptionsMapChanged);
-    QCOMPARE(result, 1);
+    test.Game.OptionsChanged(TOptionsChoice{SettingsFromChoices(0, 3, 2, 0), true});
     CompareSettings(test.Game.Settings, {0, 3, 3, 0});
     QCOMPARE(PresentPositions(test.Game.Board), MapPositions(3));
     QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(0));

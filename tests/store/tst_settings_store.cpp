@@ -51,6 +51,9 @@ private slots:
     void WritesAndReadsEverySetting_data();
     void WritesAndReadsEverySetting();
     void InstancesAgree();
+    void SchemaDefaultsAreInRange();
+    void WriteSettingsStoresAllInOneTransaction();
+    void WriteSettingsFailingMidwayChangesNothing();
 
 private:
     std::unique_ptr<TTestConfig> m_config;
@@ -279,6 +282,51 @@ void TstSettingsStore::InstancesAgree()
     first.WriteMapId(3);
     QCOMPARE(int(second.ReadMapId()), 3);
     QVERIFY(!second.EnsureDefaults());
+}
+
+void TstSettingsStore::SchemaDefaultsAreInRange()
+{
+    for (const TSettingSpec& spec : SettingSchema) {
+        QVERIFY2(spec.Min <= spec.Default && spec.Default <= spec.Max, spec.Name);
+        QCOMPARE(SettingSpec(spec.Setting).Name, spec.Name);
+    }
+}
+
+void TstSettingsStore::WriteSettingsStoresAllInOneTransaction()
+{
+    TRegOptions options;
+    QVERIFY(options.EnsureDefaults());
+    TRawDatabase db(m_config->DatabasePath());
+    db.Exec(R"(CREATE TABLE commits(n INTEGER);
+               CREATE TRIGGER count_face AFTER UPDATE ON "value" WHEN NEW.name = 'face'
+                   BEGIN INSERT INTO commits VALUES(1); END;)");
+    options.WriteSettings({{TSetting::Face, 0},
+                           {TSetting::Background, 5},
+                           {TSetting::MapId, 6},
+                           {TSetting::HintSpeed, 2}});
+    QCOMPARE(Settings(db), (QStringList{"face|4|0", "bgd|4|5", "mapId|4|6", "hintSpeed|4|2"}));
+    QCOMPARE(db.Query("SELECT count(*) FROM commits"), QStringList{"1"});
+}
+
+// A write that fails after face and bgd went through leaves all four as they were.
+void TstSettingsStore::WriteSettingsFailingMidwayChangesNothing()
+{
+    TRegOptions options;
+    QVERIFY(options.EnsureDefaults());
+    TRawDatabase db(m_config->DatabasePath());
+    db.Exec(R"(CREATE TRIGGER refuse_map BEFORE UPDATE ON "value" WHEN NEW.name = 'mapId'
+                   BEGIN SELECT RAISE(ABORT, 'refused'); END;)");
+    QString message;
+    try {
+        options.WriteSettings({{TSetting::Face, 0},
+                               {TSetting::Background, 5},
+                               {TSetting::MapId, 6},
+                               {TSetting::HintSpeed, 2}});
+    } catch (const TStoreError& error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(message, QString("Failed to set data for 'mapId'"));
+    QCOMPARE(Settings(db), DefaultRows);
 }
 
 QTEST_GUILESS_MAIN(TstSettingsStore)

@@ -69,8 +69,8 @@ private slots:
     void init() { m_config = std::make_unique<TTestConfig>(); }
     void cleanup() { m_config.reset(); }
 
-    void UnwritablePlaceGivesDefaults_data();
-    void UnwritablePlaceGivesDefaults();
+    void UnwritablePlaceRaisesStoreErrors_data();
+    void UnwritablePlaceRaisesStoreErrors();
     void ForeignFileIsLeftUnchanged_data();
     void ForeignFileIsLeftUnchanged();
     void ConcurrentWritersBothArrive();
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<TTestConfig> m_config;
 };
 
-void TstStoreFaults::UnwritablePlaceGivesDefaults_data()
+void TstStoreFaults::UnwritablePlaceRaisesStoreErrors_data()
 {
     QTest::addColumn<QString>("blocker");
     QTest::addColumn<QString>("kind");
@@ -92,7 +92,8 @@ void TstStoreFaults::UnwritablePlaceGivesDefaults_data()
                                        << "file below";
 }
 
-void TstStoreFaults::UnwritablePlaceGivesDefaults()
+// No setting silently falls back: every read says it failed.
+void TstStoreFaults::UnwritablePlaceRaisesStoreErrors()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, kind);
@@ -109,16 +110,20 @@ void TstStoreFaults::UnwritablePlaceGivesDefaults()
     }
 
     TRegOptions options;
-    QCOMPARE(int(options.ReadFace()), 0);
-    QCOMPARE(int(options.ReadBackground()), 0);
-    QCOMPARE(int(options.ReadMapId()), 0);
-    QCOMPARE(int(options.ReadHintSpeed()), 1);
+    QCOMPARE(ErrorOf([&] { options.ReadFace(); }), "Failed to get data for 'face'");
+    QCOMPARE(ErrorOf([&] { options.ReadBackground(); }), "Failed to get data for 'bgd'");
+    QCOMPARE(ErrorOf([&] { options.ReadMapId(); }), "Failed to get data for 'mapId'");
+    QCOMPARE(ErrorOf([&] { options.ReadHintSpeed(); }), "Failed to get data for 'hintSpeed'");
     QCOMPARE(options.ReadScore(1), std::nullopt);
     QCOMPARE(ErrorOf([&] { options.WriteFace(1); }), "Failed to set data for 'face'");
     QCOMPARE(ErrorOf([&] { options.WriteBackground(1); }), "Failed to set data for 'bgd'");
     QCOMPARE(ErrorOf([&] { options.WriteMapId(1); }), "Failed to set data for 'mapId'");
     QCOMPARE(ErrorOf([&] { options.WriteHintSpeed(1); }), "Failed to set data for 'hintSpeed'");
     QCOMPARE(ErrorOf([&] { options.EnsureDefaults(); }), "Failed to set data for 'face'");
+    QCOMPARE(ErrorOf([&] {
+                 options.WriteSettings({{TSetting::MapId, 1}, {TSetting::HintSpeed, 1}});
+             }),
+             "Failed to set data for 'mapId'");
     QCOMPARE(ErrorOf([&] { options.AddScore("Ann", "0:01:00", 1, "Babel"); }),
              "Failed to set data for '1'");
 }
