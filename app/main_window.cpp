@@ -174,9 +174,9 @@ void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
 
 void TMainForm::RepaintBoard()
 {
-    const TGameSettings& settings = m_game.Settings;
+    const TGameSettings& settings = m_game.Settings();
     m_boardView->MatchScreenDensity();
-    DrawBoard(m_boardView->Image(), m_game.Board.Tiles, settings.FaceStyle,
+    DrawBoard(m_boardView->Image(), m_game.Board().Tiles(), settings.FaceStyle,
               settings.BackgroundIndex, m_images);
     m_boardView->update();
 }

@@ -22,10 +22,18 @@ public:
     TGameControl(const TGameControl&) = delete;
     TGameControl& operator=(const TGameControl&) = delete;
 
-    TBoard Board;
-    TGameSettings Settings;
-    std::int32_t ElapsedSeconds = 0;
-    std::int32_t HintCount = 0;
+    TBoard& Board() { return m_board; }
+    const TBoard& Board() const { return m_board; }
+    const TGameSettings& Settings() const { return m_settings; }
+    void SetSettings(const TGameSettings& settings) { m_settings = settings; }
+    std::int32_t ElapsedSeconds() const { return m_elapsedSeconds; }
+    std::int32_t HintCount() const { return m_hintCount; }
+    // Puts the clock and the hint count where a saved or scripted game stands.
+    void SetClock(std::int32_t elapsedSeconds, std::int32_t hintCount)
+    {
+        m_elapsedSeconds = elapsedSeconds;
+        m_hintCount = hintCount;
+    }
 
     // Start-up: reads the settings (writing the defaults on a first start) and
     // creates the tiles on the current map. Draws nothing. Store errors pass
@@ -69,6 +77,10 @@ private:
     void Win();
     void SetHinted(const TTilePair& pair, bool hinted);
 
+    TBoard m_board;
+    TGameSettings m_settings;
+    std::int32_t m_elapsedSeconds = 0;
+    std::int32_t m_hintCount = 0;
     TGameEffects& m_effects;
     int m_hintDepth = 0;
 };

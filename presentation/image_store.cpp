@@ -17,6 +17,11 @@ QImage LoadPicture(const QString& name, QImage::Format format, int scale)
     return image;
 }
 
+QString PictureName(const char* name, int scale)
+{
+    return QString::fromUtf8(name) + (scale == 1 ? QString() : QStringLiteral("@2x")) + ".png";
+}
+
 QPixmap Cut(const QImage& strip, int index, int side)
 {
     const int scale = int(strip.devicePixelRatio());
@@ -34,18 +39,37 @@ TImageForm::TImageForm(QImage tileAtlas1, QImage tileAtlas2, QImage patterns)
     m_normal.Patterns = patterns.convertToFormat(QImage::Format_RGB32);
 }
 
+void TImageForm::EnsureDenseBoardPictures() const
+{
+    if (m_denseBoardLoaded) {
+        return;
+    }
+    m_denseBoardLoaded = true;
+    try {
+        m_dense.TileAtlas1 =
+            LoadPicture(PictureName(TileAtlasNames[0], 2), QImage::Format_RGB32, 2);
+        m_dense.TileAtlas2 =
+            LoadPicture(PictureName(TileAtlasNames[1], 2), QImage::Format_RGB32, 2);
+        m_dense.Patterns = LoadPicture(PictureName(PatternsName, 2), QImage::Format_RGB32, 2);
+    } catch (const std::runtime_error&) {
+        // Drawing scales the pictures of scale 1 instead.
+        m_hasDense = false;
+    }
+}
+
 std::unique_ptr<TImageForm> TImageForm::Load()
 {
     std::unique_ptr<TImageForm> store(new TImageForm);
     for (int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         TPictures& set = scale == 1 ? store->m_normal : store->m_dense;
         const auto picture = [&](const char* name, QImage::Format format) {
-            return LoadPicture(QString::fromUtf8(name) + suffix + ".png", format, scale);
+            return LoadPicture(PictureName(name, scale), format, scale);
         };
-        set.TileAtlas1 = picture(TileAtlasNames[0], QImage::Format_RGB32);
-        set.TileAtlas2 = picture(TileAtlasNames[1], QImage::Format_RGB32);
-        set.Patterns = picture(PatternsName, QImage::Format_RGB32);
+        if (scale == 1) {
+            set.TileAtlas1 = picture(TileAtlasNames[0], QImage::Format_RGB32);
+            set.TileAtlas2 = picture(TileAtlasNames[1], QImage::Format_RGB32);
+            set.Patterns = picture(PatternsName, QImage::Format_RGB32);
+        }
         set.ActionIcons = picture(ActionIconsName, QImage::Format_ARGB32_Premultiplied);
         for (int g = 0; g < ButtonGlyphCount; ++g) {
             set.ButtonGlyphs[std::size_t(g)] =
@@ -84,7 +108,8 @@ QIcon TImageForm::ButtonGlyph(TButtonGlyph glyph) const
 {
     QIcon icon;
     const auto g = std::size_t(glyph);
-    for (const TPictures* set : {&m_normal, &m_dense}) {
+    const TPictures* const sets[] = {&m_normal, &m_dense};
+    for (const TPictures* set : sets) {
         if (set->ButtonGlyphs[g].isNull()) {
             continue;
         }
@@ -107,5 +132,5 @@ QIcon TImageForm::MainIcon() const
 
 QPixmap TImageForm::MainIconPixmap(int scale) const
 {
-    return QPixmap::fromImage(ForScale(scale).MainIcon);
+    return QPixmap::fromImage(scale == 2 && m_hasDense ? m_dense.MainIcon : m_normal.MainIcon);
 }

@@ -31,7 +31,7 @@ TRegOptions* Store = nullptr;
 
 std::optional<QPoint> PointHitting(const TGameControl& game, TTileNumber number)
 {
-    const TTileClass& tile = game.Board.Tiles[number];
+    const TTileClass& tile = game.Board().Tiles()[number];
     for (int dy = 0; dy < TileHeight; ++dy) {
         for (int dx = 0; dx < TileWidth; ++dx) {
             const QPoint point(TileLeft(tile) + dx, TileTop(tile) + dy);
@@ -68,7 +68,7 @@ void BM_PressToRepaint(benchmark::State& state)
 {
     TMainForm form(*Images, *Store);
     form.show();
-    const std::optional<TTilePair> pair = form.Game().Board.FindMove();
+    const std::optional<TTilePair> pair = form.Game().Board().FindMove();
     const std::optional<QPoint> point =
         pair ? PointHitting(form.Game(), pair->First) : std::nullopt;
     if (!point) {
@@ -88,7 +88,9 @@ void BM_HintProcessorTime(benchmark::State& state)
 {
     TMainForm form(*Images, *Store);
     form.show();
-    form.Game().Settings.HintSpeed = 0;
+    TGameSettings settings = form.Game().Settings();
+    settings.HintSpeed = 0;
+    form.Game().SetSettings(settings);
     for (auto _ : state) {
         form.Game().HintActionExecute();
     }

@@ -13,21 +13,12 @@
 #include "board/tile.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
+#include "tests/support/board_builder.h"
+#include "tests/support/recording_prompts.h"
 
 class TGameControl;
 class TImageForm;
 class TMainForm;
-
-class TRecordingPrompts : public TModalPrompts {
-public:
-    QStringList Informations;
-    QStringList Errors;
-
-    void Information(QWidget* parent, const QString& text) override;
-    void Error(QWidget* parent, const QString& text) override;
-    QString SaveFileName(QWidget* parent, const QString& nameFilters,
-                         const QString& defaultSuffix) override;
-};
 
 // Sets XDG_CONFIG_HOME to a fresh folder and installs the recording prompts
 // for as long as it lives; create it before anything reads the store.
@@ -50,12 +41,7 @@ private:
     std::unique_ptr<TImageForm> m_images;
 };
 
-struct TPlacedTile {
-    TTileNumber Number;
-    int X;
-    int Y;
-    int Z;
-};
+using TPlacedTile = TTilePlacement;
 
 // Leaves exactly these tiles on the board, at these positions, with no
 // selection and an empty undo stack, and redraws.

@@ -13,37 +13,7 @@
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
-
-// Records every prompt and answers the save dialog with a scripted name.
-class TRecordingPrompts final : public TModalPrompts {
-public:
-    struct TPrompt {
-        QString Kind;
-        QString Text;
-    };
-
-    QList<TPrompt> Prompts;
-    QString NextFileName;
-    QString LastFilters;
-    QString LastSuffix;
-
-    void Information(QWidget*, const QString& text) override
-    {
-        Prompts.append({QStringLiteral("information"), text});
-    }
-    void Error(QWidget*, const QString& text) override
-    {
-        Prompts.append({QStringLiteral("error"), text});
-    }
-    QString SaveFileName(QWidget*, const QString& nameFilters,
-                         const QString& defaultSuffix) override
-    {
-        Prompts.append({QStringLiteral("save"), QString()});
-        LastFilters = nameFilters;
-        LastSuffix = defaultSuffix;
-        return NextFileName;
-    }
-};
+#include "tests/support/recording_prompts.h"
 
 // Points the store at a fresh temporary folder and installs recording prompts
 // for as long as it lives.

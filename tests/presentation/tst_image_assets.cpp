@@ -100,6 +100,7 @@ private slots:
     void greyedIconsAreGrey();
     void iconsAndGlyphsAreUsable();
     void buildListsTheNamedAssets();
+    void denseBoardPicturesWaitForTheirFirstUse();
 
 private:
     std::unique_ptr<TImageForm> m_images;
@@ -391,6 +392,21 @@ void TestImageAssets::buildListsTheNamedAssets()
         QVERIFY2(QFile::exists(":/velumi/" + name + ".png"), qPrintable(name));
         QVERIFY2(QFile::exists(":/velumi/" + name + "@2x.png"), qPrintable(name));
     }
+}
+
+void TestImageAssets::denseBoardPicturesWaitForTheirFirstUse()
+{
+    const std::unique_ptr<TImageForm> images = TImageForm::Load();
+    QVERIFY(images->HasHighDensity());
+    QVERIFY(!images->HasLoadedDenseBoardPictures());
+    QCOMPARE(images->TileAtlas1(1).devicePixelRatio(), 1.0);
+    QVERIFY(!images->MainIconPixmap(2).isNull());
+    QVERIFY(!images->HasLoadedDenseBoardPictures());
+    const QImage& dense = images->TileAtlas2(2);
+    QVERIFY(images->HasLoadedDenseBoardPictures());
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(dense.size(), images->TileAtlas2().size() * 2);
+    QCOMPARE(images->BackgroundImage(2).size(), images->BackgroundImage().size() * 2);
 }
 
 QTEST_MAIN(TestImageAssets)

@@ -29,7 +29,7 @@ const QStringList DefaultRows{"face|4|1", "bgd|4|1", "mapId|4|0", "hintSpeed|4|1
 
 } // namespace
 
-class TstSettingsStore : public QObject {
+class TestSettingsStore : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<TTestConfig> m_config;
 };
 
-void TstSettingsStore::UsesConfigFolder_data()
+void TestSettingsStore::UsesConfigFolder_data()
 {
     QTest::addColumn<QByteArray>("xdgConfigHome");
     QTest::addColumn<QString>("expectedBelowHome");
@@ -68,7 +68,7 @@ void TstSettingsStore::UsesConfigFolder_data()
     QTest::newRow("relative") << QByteArray("relative/config") << QString(".config");
 }
 
-void TstSettingsStore::UsesConfigFolder()
+void TestSettingsStore::UsesConfigFolder()
 {
     QFETCH(QByteArray, xdgConfigHome);
     QFETCH(QString, expectedBelowHome);
@@ -87,7 +87,7 @@ void TstSettingsStore::UsesConfigFolder()
              QString::fromStdString((base / "velumi" / "registry.sqlite3").string()));
 }
 
-void TstSettingsStore::EnsureDefaultsCreatesKeyOnce()
+void TestSettingsStore::EnsureDefaultsCreatesKeyOnce()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -104,7 +104,7 @@ void TstSettingsStore::EnsureDefaultsCreatesKeyOnce()
     QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"4"});
 }
 
-void TstSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
+void TestSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -117,7 +117,7 @@ void TstSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
     QCOMPARE(Settings(db), DefaultRows);
 }
 
-void TstSettingsStore::EnsureDefaultsLeavesFourForeignValues()
+void TestSettingsStore::EnsureDefaultsLeavesFourForeignValues()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -138,7 +138,7 @@ void TstSettingsStore::EnsureDefaultsLeavesFourForeignValues()
     }
 }
 
-void TstSettingsStore::EnsureDefaultsIgnoresScoreValues()
+void TestSettingsStore::EnsureDefaultsIgnoresScoreValues()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -152,7 +152,7 @@ void TstSettingsStore::EnsureDefaultsIgnoresScoreValues()
     QCOMPARE(Settings(db), DefaultRows);
 }
 
-void TstSettingsStore::ReadOfEmptyKeyRaises()
+void TestSettingsStore::ReadOfEmptyKeyRaises()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -165,7 +165,7 @@ void TstSettingsStore::ReadOfEmptyKeyRaises()
     }
 }
 
-void TstSettingsStore::ReadWithoutKeyCreatesKeyThenRaises()
+void TestSettingsStore::ReadWithoutKeyCreatesKeyThenRaises()
 {
     QVERIFY(!std::filesystem::exists(m_config->DatabasePath()));
     try {
@@ -180,7 +180,7 @@ void TstSettingsStore::ReadWithoutKeyCreatesKeyThenRaises()
     QCOMPARE(db.Query(R"(SELECT count(*) FROM "value")"), QStringList{"0"});
 }
 
-void TstSettingsStore::ReadsLowByte_data()
+void TestSettingsStore::ReadsLowByte_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("expected");
@@ -191,7 +191,7 @@ void TstSettingsStore::ReadsLowByte_data()
     QTest::newRow("0x1234") << "4660" << 0x34;
 }
 
-void TstSettingsStore::ReadsLowByte()
+void TestSettingsStore::ReadsLowByte()
 {
     QFETCH(QString, stored);
     QFETCH(int, expected);
@@ -202,7 +202,7 @@ void TstSettingsStore::ReadsLowByte()
     QCOMPARE(int(TRegOptions().ReadBackground()), expected);
 }
 
-void TstSettingsStore::ReadOfOtherKindRaises_data()
+void TestSettingsStore::ReadOfOtherKindRaises_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("data");
@@ -223,7 +223,7 @@ void TstSettingsStore::ReadOfOtherKindRaises_data()
                              << "Failed to get data for 'face'";
 }
 
-void TstSettingsStore::ReadOfOtherKindRaises()
+void TestSettingsStore::ReadOfOtherKindRaises()
 {
     QFETCH(int, type);
     QFETCH(QString, data);
@@ -240,7 +240,7 @@ void TstSettingsStore::ReadOfOtherKindRaises()
     }
 }
 
-void TstSettingsStore::WritesAndReadsEverySetting_data()
+void TestSettingsStore::WritesAndReadsEverySetting_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("value");
@@ -251,7 +251,7 @@ void TstSettingsStore::WritesAndReadsEverySetting_data()
     }
 }
 
-void TstSettingsStore::WritesAndReadsEverySetting()
+void TestSettingsStore::WritesAndReadsEverySetting()
 {
     QFETCH(QString, name);
     QFETCH(int, value);
@@ -272,7 +272,7 @@ void TstSettingsStore::WritesAndReadsEverySetting()
     QCOMPARE(Settings(db), QStringList{name + "|4|" + QString::number(value)});
 }
 
-void TstSettingsStore::InstancesAgree()
+void TestSettingsStore::InstancesAgree()
 {
     TRegOptions first;
     TRegOptions second;
@@ -284,7 +284,7 @@ void TstSettingsStore::InstancesAgree()
     QVERIFY(!second.EnsureDefaults());
 }
 
-void TstSettingsStore::SchemaDefaultsAreInRange()
+void TestSettingsStore::SchemaDefaultsAreInRange()
 {
     for (const TSettingSpec& spec : SettingSchema) {
         QVERIFY2(spec.Min <= spec.Default && spec.Default <= spec.Max, spec.Name);
@@ -292,7 +292,7 @@ void TstSettingsStore::SchemaDefaultsAreInRange()
     }
 }
 
-void TstSettingsStore::WriteSettingsStoresAllInOneTransaction()
+void TestSettingsStore::WriteSettingsStoresAllInOneTransaction()
 {
     TRegOptions options;
     QVERIFY(options.EnsureDefaults());
@@ -309,7 +309,7 @@ void TstSettingsStore::WriteSettingsStoresAllInOneTransaction()
 }
 
 // A write that fails after face and bgd went through leaves all four as they were.
-void TstSettingsStore::WriteSettingsFailingMidwayChangesNothing()
+void TestSettingsStore::WriteSettingsFailingMidwayChangesNothing()
 {
     TRegOptions options;
     QVERIFY(options.EnsureDefaults());
@@ -329,5 +329,5 @@ void TstSettingsStore::WriteSettingsFailingMidwayChangesNothing()
     QCOMPARE(Settings(db), DefaultRows);
 }
 
-QTEST_GUILESS_MAIN(TstSettingsStore)
+QTEST_GUILESS_MAIN(TestSettingsStore)
 #include "tst_settings_store.moc"

@@ -62,7 +62,7 @@ QStringList PlayersInTable(TRegOptions& options)
 
 } // namespace
 
-class TstStoreFaults : public QObject {
+class TestStoreFaults : public QObject {
     Q_OBJECT
 
 private slots:
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<TTestConfig> m_config;
 };
 
-void TstStoreFaults::UnwritablePlaceRaisesStoreErrors_data()
+void TestStoreFaults::UnwritablePlaceRaisesStoreErrors_data()
 {
     QTest::addColumn<QString>("blocker");
     QTest::addColumn<QString>("kind");
@@ -93,7 +93,7 @@ void TstStoreFaults::UnwritablePlaceRaisesStoreErrors_data()
 }
 
 // No setting silently falls back: every read says it failed.
-void TstStoreFaults::UnwritablePlaceRaisesStoreErrors()
+void TestStoreFaults::UnwritablePlaceRaisesStoreErrors()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, kind);
@@ -128,7 +128,7 @@ void TstStoreFaults::UnwritablePlaceRaisesStoreErrors()
              "Failed to set data for '1'");
 }
 
-void TstStoreFaults::ForeignFileIsLeftUnchanged_data()
+void TestStoreFaults::ForeignFileIsLeftUnchanged_data()
 {
     QTest::addColumn<QByteArray>("sql");
     QTest::addColumn<QByteArray>("bytes");
@@ -142,7 +142,7 @@ void TstStoreFaults::ForeignFileIsLeftUnchanged_data()
         << QByteArray();
 }
 
-void TstStoreFaults::ForeignFileIsLeftUnchanged()
+void TestStoreFaults::ForeignFileIsLeftUnchanged()
 {
     QFETCH(QByteArray, sql);
     QFETCH(QByteArray, bytes);
@@ -168,7 +168,7 @@ void TstStoreFaults::ForeignFileIsLeftUnchanged()
              QStringList{"registry.sqlite3"});
 }
 
-void TstStoreFaults::ConcurrentWritersBothArrive()
+void TestStoreFaults::ConcurrentWritersBothArrive()
 {
     const QString database = QString::fromStdString(m_config->DatabasePath().string());
     std::array<QProcess, 2> writers;
@@ -192,7 +192,7 @@ void TstStoreFaults::ConcurrentWritersBothArrive()
     }
 }
 
-void TstStoreFaults::KilledWriterLosesNothingCommitted()
+void TestStoreFaults::KilledWriterLosesNothingCommitted()
 {
     const QString database = QString::fromStdString(m_config->DatabasePath().string());
     QProcess writer;
@@ -222,5 +222,5 @@ void TstStoreFaults::KilledWriterLosesNothingCommitted()
     }
 }
 
-QTEST_GUILESS_MAIN(TstStoreFaults)
+QTEST_GUILESS_MAIN(TestStoreFaults)
 #include "tst_store_faults.moc"
