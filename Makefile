@@ -1,5 +1,9 @@
 # Front door for building, running and testing Velumi. Every target first makes
 # sure the Debian packages it needs are installed (tools/bootstrap.sh).
+#   make build / make run   the game alone
+#   make test               everything, then every test through CTest
+#   make bench              the benchmarks, then runs them
+# WERROR=ON (continuous integration) turns compiler warnings into errors.
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -9,8 +13,12 @@ BENCH_FORMAT ?= console
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
+WERROR ?= OFF
 
-.PHONY: all bootstrap configure build run test test-sanitize bench assets fuzz install package clean
+# The nested makes of the build would print every directory they enter.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all bootstrap configure build build-all run test test-sanitize bench tidy assets fuzz install package clean
 
 all: build
 
@@ -18,46 +26,57 @@ bootstrap:
 	@tools/bootstrap.sh
 
 configure: bootstrap
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELUMI_WERROR=$(WERROR)
 
 build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi
+
+build-all: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/app/velumi
 
-test: build
+test: build-all
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: bootstrap
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELUMI_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELUMI_SANITIZE=ON -DVELUMI_WERROR=$(WERROR)
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi_benches
 	@for bench in $(BUILD_DIR)/bench/*/bench_*; do \
 	    [ -f "$$bench" ] && [ -x "$$bench" ] || continue; \
 	    QT_QPA_PLATFORM=offscreen "$$bench" --benchmark_format=$(BENCH_FORMAT) || exit 1; \
 	done
 
+# clang-tidy over the game's own sources, with the compile commands of the build.
+tidy: configure
+	@tools/bootstrap.sh tidy
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi
+	@find board store game presentation dialogs app -name '*.cpp' | sort | \
+	    xargs clang-tidy --quiet -p $(BUILD_DIR)
+
 assets:
 	@tools/bootstrap.sh assets
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELUMI_BUILD_TOOLS=ON >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELUMI_BUILD_TOOLS=ON
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi_assetgen
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/velumi_assetgen assets
 	python3 tools/voicegen/voicegen.py assets/sounds
 
 fuzz:
 	@tools/bootstrap.sh fuzz
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMI_FUZZ=ON >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMI_FUZZ=ON
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_split_delimited
 	$(FUZZ_DIR)/tests/store/fuzz_split_delimited -max_total_time=$(FUZZ_SECONDS)
 
 # DESTDIR stages the installation under another root, as packagers do.
-install: build
+install: build-all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-package: build
+package: build-all
 	cd $(BUILD_DIR) && cpack -G DEB
 	@dpkg-deb --field "$$(ls -t $(BUILD_DIR)/velumi_*.deb | head -n 1)" Package Version Architecture Depends
 

@@ -7,6 +7,7 @@
 #include "app/velumi_application.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
+#include "store/reg_options.h"
 
 int main(int argc, char* argv[])
 {
@@ -18,7 +19,8 @@ int main(int argc, char* argv[])
     try {
         const std::unique_ptr<TImageForm> images = TImageForm::Load();
         QApplication::setWindowIcon(images->MainIcon());
-        TMainForm mainForm(*images);
+        TRegOptions store;
+        TMainForm mainForm(*images, store);
         mainForm.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -34,8 +34,8 @@ QString FromUtf8(const std::string& text)
 
 } // namespace
 
-TMainForm::TMainForm(const TImageForm& images, QWidget* parent)
-    : QMainWindow(parent), m_images(images), m_game(*this, m_random)
+TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* parent)
+    : QMainWindow(parent), m_images(images), m_store(store), m_game(*this, m_random)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Velumi"));
@@ -55,10 +55,7 @@ TMainForm::TMainForm(const TImageForm& images, QWidget* parent)
     setFixedSize(centralWidget()->width(),
                  menuBar()->sizeHint().height() + centralWidget()->height());
 
-    {
-        TRegOptions store;
-        m_game.FormCreate(store);
-    }
+    m_game.FormCreate(m_store);
     CreateWindows();
     m_focusConnection =
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::FocusWindowChanged);
@@ -75,9 +72,9 @@ void TMainForm::CreateWindows()
 {
     m_aboutForm = new TAboutForm(m_images, this);
     m_helpForm = new THelpForm(m_images, this);
-    m_optionsForm = new TOptionsForm(m_images, this);
-    m_nameForm = new TNameForm(m_images, this);
-    m_scoresForm = new TScoresForm(m_images, this);
+    m_optionsForm = new TOptionsForm(m_images, m_store, this);
+    m_nameForm = new TNameForm(m_images, m_store, this);
+    m_scoresForm = new TScoresForm(m_images, m_store, this);
     connect(m_optionsForm, &TOptionsForm::OptionsChanged, this, &TMainForm::OptionsChanged,
             Qt::DirectConnection);
 }
@@ -177,9 +174,9 @@ void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
 
 void TMainForm::RepaintBoard()
 {
-    const TGameSettings& settings = m_game.Settings;
+    const TGameSettings& settings = m_game.Settings();
     m_boardView->MatchScreenDensity();
-    DrawBoard(m_boardView->Image(), m_game.Board.Tiles, settings.FaceStyle,
+    DrawBoard(m_boardView->Image(), m_game.Board().Tiles(), settings.FaceStyle,
               settings.BackgroundIndex, m_images);
     m_boardView->update();
 }
@@ -187,9 +184,7 @@ void TMainForm::RepaintBoard()
 void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,
                            const std::string& mapName)
 {
-    m_nameForm->ScoreText = FromUtf8(scoreText);
-    m_nameForm->HintCount = hintCount;
-    m_nameForm->MapName = FromUtf8(mapName);
+    m_nameForm->SetResult(FromUtf8(scoreText), hintCount, FromUtf8(mapName));
     // A dialog still open from an earlier win is shown anew, so that it shows
     // the score it is about to store.
     m_nameForm->hide();
@@ -211,14 +206,10 @@ void TMainForm::WaitProcessingEvents(std::chrono::microseconds duration)
     loop.exec();
 }
 
-void TMainForm::OptionsChanged(int wParam, int lParam)
+void TMainForm::OptionsChanged(const TOptionsChoice& choice)
 {
-    Q_UNUSED(wParam);
-    const TGameSettings choices = TGameControl::SettingsFromChoices(
-        m_optionsForm->FaceChoice(), m_optionsForm->BackgroundChoice(), m_optionsForm->MapChoice(),
-        m_optionsForm->HintChoice());
-    m_game.OptionsChanged(choices, lParam);
-    if (lParam == OptionsMapChanged) {
+    m_game.OptionsChanged(choice);
+    if (choice.MapChanged) {
         // Hidden, not closed: closing would count as the dialog's Cancel.
         m_optionsForm->hide();
     }

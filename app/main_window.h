@@ -26,6 +26,7 @@ class THelpForm;
 class TImageForm;
 class TNameForm;
 class TOptionsForm;
+class TRegOptions;
 class TScoresForm;
 
 // The nine commands, in the order of the action list.
@@ -39,7 +40,9 @@ public:
     // Reads the settings and creates the tiles (store errors pass through as
     // TStoreError), then creates the About, Help, Options, winner and Scores
     // windows in that order. Draws nothing until first shown.
-    explicit TMainForm(const TImageForm& images, QWidget* parent = nullptr);
+    // The store holds the settings and scores for every window; it must
+    // outlive the main window.
+    TMainForm(const TImageForm& images, TRegOptions& store, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     TGameControl& Game() { return m_game; }
@@ -70,8 +73,8 @@ public:
     void WaitProcessingEvents(std::chrono::microseconds duration) override;
 
 public slots:
-    // WM_OPTIONSCHANGED from the Options dialog, delivered synchronously.
-    void OptionsChanged(int wParam, int lParam);
+    // The Options dialog's choices, delivered synchronously.
+    void OptionsChanged(const TOptionsChoice& choice);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,6 +105,7 @@ private:
     void ScoresActionExecute();
 
     const TImageForm& m_images;
+    TRegOptions& m_store;
     TClockSeededRandom m_random;
     TGameControl m_game;
     QTimer m_gameTimer;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int ClientWidth = 656;
+constexpr int ClientWidth = BoardImageWidth;
 constexpr int CoolBarHeight = 29;
 constexpr int StatusBarHeight = 19;
 constexpr int ToolButtonSpacing = 20;

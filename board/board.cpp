@@ -10,7 +10,7 @@ TBoard::TBoard(TBoardEffects& effects, TRandomSource& random) : m_effects(effect
 void TBoard::CreateTiles(int mapNumber)
 {
     for (int k = 1; k <= TileCount; ++k) {
-        Tiles[k] = TTileClass(static_cast<TTileNumber>(k));
+        m_tiles[k] = TTileClass(static_cast<TTileNumber>(k));
     }
     LoadMapPositions(mapNumber);
 }
@@ -20,7 +20,7 @@ void TBoard::LoadMapPositions(int mapNumber)
     const TMapLayout& layout = MapLayout(mapNumber);
     for (int k = 1; k <= TileCount; ++k) {
         const TMapPosition& position = layout[static_cast<std::size_t>(k - 1)];
-        TTileClass& tile = Tiles[k];
+        TTileClass& tile = m_tiles[k];
         tile.X = position.X;
         tile.Y = position.Y;
         tile.Z = position.Z;
@@ -29,7 +29,7 @@ void TBoard::LoadMapPositions(int mapNumber)
 
 void TBoard::RestoreAllTiles()
 {
-    for (TTileClass& tile : Tiles) {
+    for (TTileClass& tile : m_tiles) {
         tile.Present = true;
     }
 }
@@ -37,16 +37,25 @@ void TBoard::RestoreAllTiles()
 int TBoard::PresentCount() const
 {
     int count = 0;
-    for (const TTileClass& tile : Tiles) {
+    for (const TTileClass& tile : m_tiles) {
         count += tile.Present ? 1 : 0;
     }
     return count;
 }
 
+void TBoard::Select(TTileNumber number)
+{
+    ClearSelection();
+    if (number != 0) {
+        m_tiles[number].Selected = true;
+        m_selectedTile = number;
+    }
+}
+
 void TBoard::ClearSelection()
 {
-    SelectedTile = 0;
-    for (TTileClass& tile : Tiles) {
+    m_selectedTile = 0;
+    for (TTileClass& tile : m_tiles) {
         tile.Selected = false;
     }
 }

@@ -14,11 +14,16 @@ class TBoard {
 public:
     TBoard(TBoardEffects& effects, TRandomSource& random);
 
-    TTileArray Tiles;
-    TTileNumber SelectedTile = 0;
-    TUndoStack UndoStack;
+    // The tiles may be moved and removed by the game and by test builders;
+    // their Selected flags change only through Select and ClearSelection.
+    TTileArray& Tiles() { return m_tiles; }
+    const TTileArray& Tiles() const { return m_tiles; }
+    TUndoStack& UndoStack() { return m_undoStack; }
+    const TUndoStack& UndoStack() const { return m_undoStack; }
+    // The one selected tile, 0 for none; its Selected flag is set.
+    TTileNumber SelectedTile() const { return m_selectedTile; }
 
-    int UndoCount() const { return UndoStack.Count(); }
+    int UndoCount() const { return m_undoStack.Count(); }
 
     // Builds tile 1..184 and puts tile k on entry k of the map.
     void CreateTiles(int mapNumber);
@@ -42,12 +47,18 @@ public:
     bool CheckLost();
     int PresentCount() const;
 
+    // Makes this tile the only selected one (0 selects none): SelectedTile
+    // and the tiles' Selected flags always change together here.
+    void Select(TTileNumber number);
     void ClearSelection();
     // Mixes the positions of the present tiles, always leaving a playable pair
     // unless the position is lost. Clears the selection and the undo stack.
     void DealTiles();
 
 private:
+    TTileArray m_tiles;
+    TTileNumber m_selectedTile = 0;
+    TUndoStack m_undoStack;
     TBoardEffects& m_effects;
     TRandomSource& m_random;
 };

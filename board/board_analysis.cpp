@@ -21,9 +21,9 @@ bool SameRow(const TTileClass& a, const TTileClass& b)
 void TBoard::MarkCovered()
 {
     // Removed tiles get a value too; every reader also tests Present.
-    for (TTileClass& tile : Tiles) {
+    for (TTileClass& tile : m_tiles) {
         bool covered = false;
-        for (const TTileClass& above : Tiles) {
+        for (const TTileClass& above : m_tiles) {
             if (SameStack(above, tile) && above.Z > tile.Z && above.Present) {
                 covered = true;
                 break;
@@ -35,7 +35,7 @@ void TBoard::MarkCovered()
 
 void TBoard::ClearNeighbours()
 {
-    for (TTileClass& tile : Tiles) {
+    for (TTileClass& tile : m_tiles) {
         tile.LeftNeighbour = 0;
         tile.RightNeighbour = 0;
     }
@@ -44,11 +44,11 @@ void TBoard::ClearNeighbours()
 void TBoard::LinkNeighbours()
 {
     ClearNeighbours();
-    for (auto left = Tiles.begin(); left != Tiles.end(); ++left) {
+    for (auto left = m_tiles.begin(); left != m_tiles.end(); ++left) {
         if (!left->Present) {
             continue;
         }
-        for (auto right = left + 1; right != Tiles.end(); ++right) {
+        for (auto right = left + 1; right != m_tiles.end(); ++right) {
             if (!right->Present || !SameRow(*left, *right)) {
                 continue;
             }
@@ -67,7 +67,7 @@ void TBoard::LinkNeighbours()
 
 bool TBoard::IsFree(TTileNumber number) const
 {
-    const TTileClass& tile = Tiles[number];
+    const TTileClass& tile = m_tiles[number];
     return tile.Present && tile.Uncovered && (tile.LeftNeighbour == 0 || tile.RightNeighbour == 0);
 }
 
@@ -80,7 +80,7 @@ std::optional<TTilePair> TBoard::FindMove() const
         }
         for (int j = i + 1; j <= TileCount; ++j) {
             const auto second = static_cast<TTileNumber>(j);
-            if (Tiles[j].Face() == Tiles[i].Face() && IsFree(second)) {
+            if (m_tiles[j].Face() == m_tiles[i].Face() && IsFree(second)) {
                 return TTilePair{first, second};
             }
         }
@@ -92,7 +92,7 @@ bool TBoard::IsLostPosition() const
 {
     // One stack of present tiles; an empty board is won, not lost.
     const TTileClass* stack = nullptr;
-    for (const TTileClass& tile : Tiles) {
+    for (const TTileClass& tile : m_tiles) {
         if (!tile.Present) {
             continue;
         }

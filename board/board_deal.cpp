@@ -82,8 +82,8 @@ void RepairPair(TBoard& board, const TPresentList& list)
         return;
     }
     for (const TTileNumber p : list) {
-        if (p != a && board.Tiles[p].Face() == board.Tiles[a].Face()) {
-            ExchangePositions(board.Tiles[b], board.Tiles[p]);
+        if (p != a && board.Tiles()[p].Face() == board.Tiles()[a].Face()) {
+            ExchangePositions(board.Tiles()[b], board.Tiles()[p]);
             return;
         }
     }
@@ -94,16 +94,16 @@ void RepairPair(TBoard& board, const TPresentList& list)
 void TBoard::DealTiles()
 {
     ClearSelection();
-    UndoStack.Clear();
+    m_undoStack.Clear();
     m_effects.EnableUndo(false);
     if (CheckLost()) {
         return;
     }
-    const TPresentList list = PresentList(Tiles);
+    const TPresentList list = PresentList(m_tiles);
     for (int round = 0; round < 2; ++round) {
         m_random.Seed();
-        ExchangePass(Tiles, m_random);
-        Rotate(Tiles, list);
+        ExchangePass(m_tiles, m_random);
+        Rotate(m_tiles, list);
     }
     MarkCovered();
     LinkNeighbours();

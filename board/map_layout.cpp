@@ -3,10 +3,6 @@
 
 namespace {
 
-constexpr std::array<const char*, MapCount> MapNames = {
-    "Babel", "Ridge", "Flat Square", "Towers", "Bridge", "Castle", "Pyramid",
-};
-
 bool IsMapNumber(int mapNumber)
 {
     return mapNumber >= 1 && mapNumber <= MapCount;

@@ -3,13 +3,10 @@
 #pragma once
 
 #include "board/tile.h"
+#include "board/tile_geometry.h"
 
-inline constexpr int TileWidth = 40;
-inline constexpr int TileHeight = 56;
 inline constexpr int LayerShift = 5;   // each layer is drawn this much further right and up
 inline constexpr int BoardOrigin = 20; // added to the left and top of every tile
-inline constexpr int BoardImageWidth = 656;
-inline constexpr int BoardImageHeight = 494;
 
 inline int TileLeft(const TTileClass& tile)
 {

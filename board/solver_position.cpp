@@ -46,7 +46,7 @@ TSolverPosition TSolverPosition::FromBoard(const TBoard& board)
 {
     std::vector<TSolverTile> tiles;
     tiles.reserve(static_cast<std::size_t>(TileCount));
-    for (const TTileClass& tile : board.Tiles) {
+    for (const TTileClass& tile : board.Tiles()) {
         if (tile.Present) {
             tiles.push_back(TSolverTile{tile.Number(), tile.X, tile.Y, tile.Z, tile.Face()});
         }

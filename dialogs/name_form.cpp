@@ -43,7 +43,8 @@ QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, con
 
 } // namespace
 
-TNameForm::TNameForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
+TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* parent)
+    : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("NameForm"));
     SetUpSecondaryWindow(*this, QStringLiteral("You have won the game!"), QSize(232, 135));
@@ -86,10 +87,17 @@ void TNameForm::showEvent(QShowEvent* event)
     }
 }
 
+void TNameForm::SetResult(const QString& scoreText, std::int32_t hintCount, const QString& mapName)
+{
+    m_scoreText = scoreText;
+    m_hintCount = hintCount;
+    m_mapName = mapName;
+}
+
 void TNameForm::FormShow()
 {
     m_congratsLabel->setFont(font());
-    m_congratsLabel->setText(QStringLiteral("Score: ") + ScoreText);
+    m_congratsLabel->setText(QStringLiteral("Score: ") + m_scoreText);
     FitText(*m_congratsLabel);
 }
 
@@ -100,8 +108,8 @@ void TNameForm::AcceptBitBtnClick()
         ModalPrompts().Error(this, QStringLiteral("Please enter your name first."));
         return;
     }
-    TRegOptions().AddScore(name.toStdString(), ScoreText.toStdString(), HintCount,
-                           MapName.toStdString());
+    m_store.AddScore(name.toStdString(), m_scoreText.toStdString(), m_hintCount,
+                     m_mapName.toStdString());
     hide();
 }
 

@@ -9,16 +9,19 @@
 class QLabel;
 class QLineEdit;
 class TImageForm;
+class TRegOptions;
 
 class TNameForm : public QDialog {
     Q_OBJECT
 public:
-    TNameForm(const TImageForm& images, QWidget* parent = nullptr);
+    // Stores the results in the given store, which must outlive the window.
+    TNameForm(const TImageForm& images, TRegOptions& store, QWidget* parent = nullptr);
 
     // Set by the main window before it shows the dialog.
-    QString ScoreText;
-    std::int32_t HintCount = 0;
-    QString MapName;
+    void SetResult(const QString& scoreText, std::int32_t hintCount, const QString& mapName);
+    const QString& ScoreText() const { return m_scoreText; }
+    std::int32_t HintCount() const { return m_hintCount; }
+    const QString& MapName() const { return m_mapName; }
 
 public slots:
     // Store failures propagate to the caller; the dialog stays open.
@@ -34,6 +37,10 @@ protected:
 private:
     void FormShow();
 
+    TRegOptions& m_store;
+    QString m_scoreText;
+    std::int32_t m_hintCount = 0;
+    QString m_mapName;
     QLabel* m_congratsLabel = nullptr;
     QLineEdit* m_nameEdit = nullptr;
 };

@@ -1,4 +1,4 @@
-// The Options dialog: previews, radio groups, and the message to the main window.
+// The Options dialog: previews, radio groups, and the choices reported to the main window.
 #include "dialogs/options_form.h"
 
 #include <QButtonGroup>
@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include "board/map_table.h"
+#include "board/tile_geometry.h"
 #include "dialogs/deferred_error.h"
 #include "dialogs/preview_panel.h"
 #include "dialogs/radio_group.h"
@@ -18,14 +20,7 @@
 
 namespace {
 
-// Message codes of WM_OPTIONSCHANGED.
-constexpr int AcceptCode = 1;
-constexpr int CancelCode = 2;
-constexpr int ApplyCode = 3;
-constexpr int SameMapCode = 3;
-constexpr int OtherMapCode = 4;
-
-constexpr QSize FaceCell(40, 56);
+constexpr QSize FaceCell(TileWidth, TileHeight);
 
 struct TPanelPlace {
     const char* Panel;
@@ -54,7 +49,8 @@ QGroupBox* MakeGroupBox(QWidget& parent, const char* name, const char* caption, 
 
 } // namespace
 
-TOptionsForm::TOptionsForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
+TOptionsForm::TOptionsForm(const TImageForm& images, TRegOptions& store, QWidget* parent)
+    : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     SetUpSecondaryWindow(*this, QStringLiteral("Velumi Options"), QSize(317, 297));
@@ -112,10 +108,10 @@ void TOptionsForm::CreateBackgroundPanels(const TImageForm& images)
 
 void TOptionsForm::CreateRadioGroups()
 {
-    const QStringList maps = {QStringLiteral("Babel"),       QStringLiteral("Ridge"),
-                              QStringLiteral("Flat Square"), QStringLiteral("Towers"),
-                              QStringLiteral("Bridge"),      QStringLiteral("Castle"),
-                              QStringLiteral("Pyramid")};
+    QStringList maps;
+    for (const char* name : MapNames) {
+        maps << QString::fromUtf8(name);
+    }
     m_mapRadioGroup =
         MakeRadioGroup(*this, QStringLiteral("MapRadioGroup"), QStringLiteral("Map Selection"),
                        QRect(208, 8, 97, 193), maps, 1);
@@ -166,11 +162,10 @@ void TOptionsForm::showEvent(QShowEvent* event)
 
 void TOptionsForm::FormShow()
 {
-    TRegOptions store;
-    m_faceChoice = store.ReadFace();
-    m_backgroundChoice = store.ReadBackground();
-    m_mapChoice = store.ReadMapId();
-    m_hintChoice = store.ReadHintSpeed();
+    m_faceChoice = m_store.ReadFace();
+    m_backgroundChoice = m_store.ReadBackground();
+    m_mapChoice = m_store.ReadMapId();
+    m_hintChoice = m_store.ReadHintSpeed();
     m_savedFace = m_faceChoice;
     m_savedBackground = m_backgroundChoice;
     m_savedMap = m_mapChoice;
@@ -240,26 +235,26 @@ void TOptionsForm::BgdImage6Click()
     ChooseBackground(5);
 }
 
-int TOptionsForm::MapLParam() const
+TOptionsChoice TOptionsForm::Choice() const
 {
-    return m_mapChoice == m_savedMap ? SameMapCode : OtherMapCode;
+    return TOptionsChoice{
+        SettingsFromChoices(m_faceChoice, m_backgroundChoice, m_mapChoice, m_hintChoice),
+        m_mapChoice != m_savedMap};
 }
 
 void TOptionsForm::ApplyBitBtnClick()
 {
-    emit OptionsChanged(ApplyCode, MapLParam());
+    emit OptionsChanged(Choice());
 }
 
 void TOptionsForm::AcceptBitBtnClick()
 {
-    {
-        TRegOptions store;
-        store.WriteFace(m_faceChoice);
-        store.WriteBackground(m_backgroundChoice);
-        store.WriteMapId(m_mapChoice);
-        store.WriteHintSpeed(m_hintChoice);
-    }
-    emit OptionsChanged(AcceptCode, MapLParam());
+    // One transaction: a kill in between leaves the old four, never a mix.
+    m_store.WriteSettings({{TSetting::Face, m_faceChoice},
+                           {TSetting::Background, m_backgroundChoice},
+                           {TSetting::MapId, m_mapChoice},
+                           {TSetting::HintSpeed, m_hintChoice}});
+    emit OptionsChanged(Choice());
     hide();
 }
 
@@ -269,7 +264,7 @@ void TOptionsForm::CancelBitBtnClick()
     m_backgroundChoice = m_savedBackground;
     m_mapChoice = m_savedMap;
     m_hintChoice = m_savedHint;
-    emit OptionsChanged(CancelCode, CancelCode);
+    emit OptionsChanged(Choice());
     hide();
 }
 

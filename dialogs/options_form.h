@@ -7,27 +7,31 @@
 
 #include <QDialog>
 
+#include "game/game_settings.h"
+
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 class TImageForm;
 class TPreviewPanel;
+class TRegOptions;
 
 class TOptionsForm : public QDialog {
     Q_OBJECT
 public:
-    TOptionsForm(const TImageForm& images, QWidget* parent = nullptr);
+    // Reads and writes the settings in the given store, which must outlive the window.
+    TOptionsForm(const TImageForm& images, TRegOptions& store, QWidget* parent = nullptr);
 
-    std::uint8_t FaceChoice() const { return m_faceChoice; }
-    std::uint8_t BackgroundChoice() const { return m_backgroundChoice; }
-    std::uint8_t MapChoice() const { return m_mapChoice; }
-    std::uint8_t HintChoice() const { return m_hintChoice; }
+    // The current choices; MapChanged compares the map with the one stored
+    // when the dialog was last shown.
+    TOptionsChoice Choice() const;
 
 signals:
-    // WM_OPTIONSCHANGED, delivered synchronously: the receiver reads the four
-    // choices while handling it. LParam 4 means the map changed.
-    void OptionsChanged(int wParam, int lParam);
+    // Apply, Accept (after storing) and Cancel (with the restored choices)
+    // report the choices; meant for a direct connection, so the receiver has
+    // handled them, and may have hidden the dialog, when the button returns.
+    void OptionsChanged(const TOptionsChoice& choice);
 
 public slots:
     void TileFaceImage1Click();
@@ -62,16 +66,17 @@ private:
     void ChooseBackground(std::uint8_t background);
     void HighlightFace();
     void HighlightBackground();
-    int MapLParam() const;
 
-    std::uint8_t m_savedFace = 0;
-    std::uint8_t m_savedBackground = 0;
-    std::uint8_t m_savedMap = 0;
-    std::uint8_t m_savedHint = 1;
-    std::uint8_t m_faceChoice = 0;
-    std::uint8_t m_backgroundChoice = 0;
-    std::uint8_t m_mapChoice = 0;
-    std::uint8_t m_hintChoice = 1;
+    TRegOptions& m_store;
+    // Until the first showing loads them, the choices are the defaults.
+    std::uint8_t m_savedFace = DefaultByte(TSetting::Face);
+    std::uint8_t m_savedBackground = DefaultByte(TSetting::Background);
+    std::uint8_t m_savedMap = DefaultByte(TSetting::MapId);
+    std::uint8_t m_savedHint = DefaultByte(TSetting::HintSpeed);
+    std::uint8_t m_faceChoice = m_savedFace;
+    std::uint8_t m_backgroundChoice = m_savedBackground;
+    std::uint8_t m_mapChoice = m_savedMap;
+    std::uint8_t m_hintChoice = m_savedHint;
 
     std::array<TPreviewPanel*, 2> m_facePanels{};
     std::array<TPreviewPanel*, 6> m_backgroundPanels{};

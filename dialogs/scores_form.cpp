@@ -78,7 +78,8 @@ std::string DefusedField(std::string field)
 
 } // namespace
 
-TScoresForm::TScoresForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
+TScoresForm::TScoresForm(const TImageForm& images, TRegOptions& store, QWidget* parent)
+    : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("ScoresForm"));
     SetUpSecondaryWindow(*this, QStringLiteral("Velumi Scores"), QSize(497, 535));
@@ -136,10 +137,9 @@ void TScoresForm::showEvent(QShowEvent* event)
 void TScoresForm::FormShow()
 {
     m_scoresListView->clear();
-    TRegOptions store;
     for (int number = 1; number <= MaxRecordNumber; ++number) {
         const std::optional<std::string> record =
-            store.ReadScore(static_cast<std::uint8_t>(number));
+            m_store.ReadScore(static_cast<std::uint8_t>(number));
         if (!record) {
             break;
         }

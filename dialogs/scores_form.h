@@ -5,11 +5,13 @@
 
 class QTreeWidget;
 class TImageForm;
+class TRegOptions;
 
 class TScoresForm : public QDialog {
     Q_OBJECT
 public:
-    TScoresForm(const TImageForm& images, QWidget* parent = nullptr);
+    // Reads the results from the given store, which must outlive the window.
+    TScoresForm(const TImageForm& images, TRegOptions& store, QWidget* parent = nullptr);
 
 public slots:
     void AcceptBitBtnClick();
@@ -28,5 +30,6 @@ private:
     void FormShow();
     QByteArray ExportText() const;
 
+    TRegOptions& m_store;
     QTreeWidget* m_scoresListView = nullptr;
 };

@@ -61,64 +61,55 @@ private:
 } // namespace
 
 TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
-    : Board(effects, random), m_effects(effects)
+    : m_board(effects, random), m_effects(effects)
 {
 }
 
 void TGameControl::FormCreate(TRegOptions& store)
 {
     if (store.EnsureDefaults()) {
-        Settings = TGameSettings{1, 1, 1, 1};
+        m_settings = TGameSettings{};
     } else {
-        Settings.FaceStyle = store.ReadFace();
-        Settings.MapNumber = static_cast<std::uint8_t>(store.ReadMapId() + 1);
-        Settings.BackgroundIndex = store.ReadBackground();
-        Settings.HintSpeed = store.ReadHintSpeed();
+        m_settings.FaceStyle = store.ReadFace();
+        m_settings.MapNumber = static_cast<std::uint8_t>(store.ReadMapId() + 1);
+        m_settings.BackgroundIndex = store.ReadBackground();
+        m_settings.HintSpeed = store.ReadHintSpeed();
     }
-    Board.UndoStack.Clear();
-    Board.CreateTiles(Settings.MapNumber);
+    m_board.UndoStack().Clear();
+    m_board.CreateTiles(m_settings.MapNumber);
 }
 
 void TGameControl::FormShow()
 {
-    Board.DealTiles();
+    m_board.DealTiles();
     DrawBoard();
     UpdateStatus();
 }
 
-TGameSettings TGameControl::SettingsFromChoices(std::uint8_t faceChoice,
-                                                std::uint8_t backgroundChoice,
-                                                std::uint8_t mapChoice, std::uint8_t hintChoice)
+void TGameControl::OptionsChanged(const TOptionsChoice& choice)
 {
-    return TGameSettings{faceChoice, static_cast<std::uint8_t>(mapChoice + 1), backgroundChoice,
-                         hintChoice};
-}
-
-int TGameControl::OptionsChanged(const TGameSettings& choices, int lParam)
-{
-    Settings.FaceStyle = choices.FaceStyle;
-    Settings.BackgroundIndex = choices.BackgroundIndex;
-    Settings.HintSpeed = choices.HintSpeed;
-    if (lParam == OptionsMapChanged) {
-        Settings.MapNumber = choices.MapNumber;
+    m_settings.FaceStyle = choice.Settings.FaceStyle;
+    m_settings.BackgroundIndex = choice.Settings.BackgroundIndex;
+    m_settings.HintSpeed = choice.Settings.HintSpeed;
+    if (choice.MapChanged) {
+        m_settings.MapNumber = choice.Settings.MapNumber;
         StartNewGame();
     }
     DrawBoard();
-    return 1;
 }
 
 void TGameControl::UpdateStatus()
 {
     m_effects.SetStatusText(TStatusPanel::TilesLeft,
-                            "Tiles left:  " + std::to_string(Board.PresentCount()) + "/" +
+                            "Tiles left:  " + std::to_string(m_board.PresentCount()) + "/" +
                                 std::to_string(TileCount));
-    m_effects.SetStatusText(TStatusPanel::Hints, "Hints:  " + std::to_string(HintCount));
+    m_effects.SetStatusText(TStatusPanel::Hints, "Hints:  " + std::to_string(m_hintCount));
 }
 
 void TGameControl::DrawBoard()
 {
-    Board.MarkCovered();
-    Board.LinkNeighbours();
+    m_board.MarkCovered();
+    m_board.LinkNeighbours();
     m_effects.RepaintBoard();
 }
 
@@ -126,9 +117,9 @@ TTileNumber TGameControl::HitTest(int x, int y) const
 {
     TTileNumber hit = 0;
     int hitLayer = -1;
-    for (const TTileClass& tile : Board.Tiles) {
+    for (const TTileClass& tile : m_board.Tiles()) {
         // Ties keep the lowest number: only a strictly higher layer replaces it.
-        if (tile.Z > hitLayer && InHitArea(tile, x, y) && Board.IsFree(tile.Number())) {
+        if (tile.Z > hitLayer && InHitArea(tile, x, y) && m_board.IsFree(tile.Number())) {
             hit = tile.Number();
             hitLayer = tile.Z;
         }
@@ -140,42 +131,37 @@ void TGameControl::BackgroundImageMouseDown(int x, int y)
 {
     m_effects.EnableGameTimer(true);
     const TTileNumber hit = HitTest(x, y);
-    const TTileNumber selected = Board.SelectedTile;
+    const TTileNumber selected = m_board.SelectedTile();
     if (hit == selected) {
-        if (selected != 0) {
-            Board.Tiles[selected].Selected = false;
-        }
-        Board.SelectedTile = 0;
+        m_board.ClearSelection();
         DrawBoard();
     } else if (selected != 0 && hit != 0 &&
-               Board.Tiles[selected].Face() == Board.Tiles[hit].Face()) {
+               m_board.Tiles()[selected].Face() == m_board.Tiles()[hit].Face()) {
         // The selected tile is not tested again: it was free when selected.
         RemovePair(selected, hit);
     } else if (selected == 0 && hit != 0) {
-        Board.Tiles[hit].Selected = true;
-        Board.SelectedTile = hit;
+        m_board.Select(hit);
         DrawBoard();
     }
 }
 
 void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
 {
-    Board.UndoStack.Push(TTilePair{first, second});
+    m_board.UndoStack().Push(TTilePair{first, second});
     m_effects.EnableUndo(true);
+    m_board.ClearSelection();
     for (const TTileNumber number : {first, second}) {
-        Board.Tiles[number].Selected = false;
-        Board.Tiles[number].Present = false;
+        m_board.Tiles()[number].Present = false;
     }
-    Board.SelectedTile = 0;
     UpdateStatus();
     DrawBoard();
-    const int left = Board.PresentCount();
-    if (left >= 1 && left <= 9 && Board.CheckLost()) {
+    const int left = m_board.PresentCount();
+    if (left >= 1 && left <= 9 && m_board.CheckLost()) {
         return;
     }
     if (left == 0) {
         Win();
-    } else if (!Board.FindMove()) {
+    } else if (!m_board.FindMove()) {
         m_effects.ShowInformation(NoMovesText);
     }
 }
@@ -183,9 +169,9 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
 void TGameControl::Win()
 {
     const std::string scoreText = NextElapsedText();
-    const std::int32_t hints = HintCount;
-    const std::string mapName = MapName(Settings.MapNumber);
-    Board.UndoStack.Clear();
+    const std::int32_t hints = m_hintCount;
+    const std::string mapName = MapName(m_settings.MapNumber);
+    m_board.UndoStack().Clear();
     m_effects.EnableUndo(false);
     m_effects.EnableHintAndShuffle(false);
     m_effects.EnableGameTimer(false);
@@ -194,12 +180,12 @@ void TGameControl::Win()
 
 void TGameControl::UndoActionExecute()
 {
-    if (const auto pair = Board.UndoStack.Pop()) {
-        Board.Tiles[pair->First].Present = true;
-        Board.Tiles[pair->Second].Present = true;
+    if (const auto pair = m_board.UndoStack().Pop()) {
+        m_board.Tiles()[pair->First].Present = true;
+        m_board.Tiles()[pair->Second].Present = true;
         DrawBoard();
     }
-    if (Board.UndoCount() == 0) {
+    if (m_board.UndoCount() == 0) {
         m_effects.EnableUndo(false);
     }
     UpdateStatus();
@@ -207,7 +193,7 @@ void TGameControl::UndoActionExecute()
 
 void TGameControl::ShuffleActionExecute()
 {
-    Board.DealTiles();
+    m_board.DealTiles();
     DrawBoard();
 }
 
@@ -218,16 +204,13 @@ void TGameControl::NewGameActionExecute()
 
 void TGameControl::StartNewGame()
 {
-    Board.RestoreAllTiles();
-    Board.LoadMapPositions(Settings.MapNumber);
-    Board.DealTiles();
-    Board.ClearNeighbours();
-    Board.ClearSelection();
-    Board.MarkCovered();
-    Board.LinkNeighbours();
+    m_board.RestoreAllTiles();
+    m_board.LoadMapPositions(m_settings.MapNumber);
+    // The deal clears the selection; DrawBoard brings coverage and neighbours up to date.
+    m_board.DealTiles();
     DrawBoard();
-    ElapsedSeconds = 0;
-    HintCount = 0;
+    m_elapsedSeconds = 0;
+    m_hintCount = 0;
     UpdateStatus();
     m_effects.EnableHintAndShuffle(true);
     m_effects.EnableGameTimer(true);
@@ -235,15 +218,15 @@ void TGameControl::StartNewGame()
 
 void TGameControl::HintActionExecute()
 {
-    const auto pair = Board.FindMove();
+    const auto pair = m_board.FindMove();
     if (!pair) {
         m_effects.ShowInformation(NoMovesText);
         return;
     }
-    ElapsedSeconds = SaturatingAdd(ElapsedSeconds, HintPenaltySeconds);
-    HintCount = SaturatingAdd(HintCount, 1);
+    m_elapsedSeconds = SaturatingAdd(m_elapsedSeconds, HintPenaltySeconds);
+    m_hintCount = SaturatingAdd(m_hintCount, 1);
     UpdateStatus();
-    const std::chrono::microseconds half = HintBlinkHalf(Settings.HintSpeed);
+    const std::chrono::microseconds half = HintBlinkHalf(m_settings.HintSpeed);
     const THintScope scope(m_hintDepth);
     // Handlers run nested in the waits may remove, move or redeal these two
     // tiles; the blink goes on with the same two numbers regardless.
@@ -260,8 +243,8 @@ void TGameControl::HintActionExecute()
 
 void TGameControl::SetHinted(const TTilePair& pair, bool hinted)
 {
-    Board.Tiles[pair.First].Hinted = hinted;
-    Board.Tiles[pair.Second].Hinted = hinted;
+    m_board.Tiles()[pair.First].Hinted = hinted;
+    m_board.Tiles()[pair.Second].Hinted = hinted;
 }
 
 void TGameControl::GameTimerTimer()
@@ -271,8 +254,8 @@ void TGameControl::GameTimerTimer()
 
 std::string TGameControl::NextElapsedText()
 {
-    ElapsedSeconds = SaturatingAdd(ElapsedSeconds, 1);
-    return ClockText(ElapsedSeconds);
+    m_elapsedSeconds = SaturatingAdd(m_elapsedSeconds, 1);
+    return ClockText(m_elapsedSeconds);
 }
 
 std::string TGameControl::ClockText(std::int32_t seconds)

@@ -13,9 +13,6 @@ class TGameEffects;
 class TRandomSource;
 class TRegOptions;
 
-inline constexpr int WM_OPTIONSCHANGED = 0x0401;
-inline constexpr int OptionsMapChanged = 4; // the LParam that asks for a new game
-
 inline constexpr const char* NoMovesText =
     "There are no more moves available.\nPlease shuffle the tiles.";
 
@@ -25,10 +22,18 @@ public:
     TGameControl(const TGameControl&) = delete;
     TGameControl& operator=(const TGameControl&) = delete;
 
-    TBoard Board;
-    TGameSettings Settings;
-    std::int32_t ElapsedSeconds = 0;
-    std::int32_t HintCount = 0;
+    TBoard& Board() { return m_board; }
+    const TBoard& Board() const { return m_board; }
+    const TGameSettings& Settings() const { return m_settings; }
+    void SetSettings(const TGameSettings& settings) { m_settings = settings; }
+    std::int32_t ElapsedSeconds() const { return m_elapsedSeconds; }
+    std::int32_t HintCount() const { return m_hintCount; }
+    // Puts the clock and the hint count where a saved or scripted game stands.
+    void SetClock(std::int32_t elapsedSeconds, std::int32_t hintCount)
+    {
+        m_elapsedSeconds = elapsedSeconds;
+        m_hintCount = hintCount;
+    }
 
     // Start-up: reads the settings (writing the defaults on a first start) and
     // creates the tiles on the current map. Draws nothing. Store errors pass
@@ -37,15 +42,10 @@ public:
     // First showing: the first deal, drawing and status. The clock waits for
     // the first press.
     void FormShow();
-    // The Options dialog reported its choices; returns the message result 1.
-    // choices.MapNumber is read only when lParam is OptionsMapChanged; build
-    // choices with SettingsFromChoices. Closing the dialog after a map change
-    // is left to the caller.
-    int OptionsChanged(const TGameSettings& choices, int lParam);
-    // The dialog's four choices as settings; the map index 0..6 becomes map
-    // number 1..7, computed in 8 bits.
-    static TGameSettings SettingsFromChoices(std::uint8_t faceChoice, std::uint8_t backgroundChoice,
-                                             std::uint8_t mapChoice, std::uint8_t hintChoice);
+    // The Options dialog reported its choices: takes face, background and hint
+    // speed, and on a changed map the map too, with a new game; then redraws.
+    // Closing the dialog after a map change is left to the caller.
+    void OptionsChanged(const TOptionsChoice& choice);
 
     void UpdateStatus();
     // Brings coverage and neighbours up to date, then repaints.
@@ -77,6 +77,10 @@ private:
     void Win();
     void SetHinted(const TTilePair& pair, bool hinted);
 
+    TBoard m_board;
+    TGameSettings m_settings;
+    std::int32_t m_elapsedSeconds = 0;
+    std::int32_t m_hintCount = 0;
     TGameEffects& m_effects;
     int m_hintDepth = 0;
 };

@@ -94,7 +94,7 @@ void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& targ
     const int scale = ScaleOf(target);
     const int face = tile.Face();
     const int column = face % AtlasColumns;
-    const int row = face / AtlasColumns + (tile.Selected || tile.Hinted ? 2 : 0);
+    const int row = face / AtlasColumns + (tile.Selected || tile.Hinted ? AtlasFaceRows : 0);
     const QImage& atlas = style == 0 ? images.TileAtlas1(scale) : images.TileAtlas2(scale);
     const QRect source(column * TileWidth, row * TileHeight, TileWidth, TileHeight);
     CopyOpaque(atlas, source, target, QPoint(left, top));

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr const char* ButtonGlyphFiles[ButtonGlyphCount] = {"glyph_tick", "glyph_cross",
-                                                            "glyph_apply", "glyph_export"};
-constexpr int ProgramIconSizes[] = {16, 32, 48, 64, 128, 256};
-constexpr const char* PlainAtlasFiles[] = {"tile_atlas1_plain", "tile_atlas2_plain"};
-
 QImage LoadPicture(const QString& name, QImage::Format format, int scale)
 {
     const QString path = ":/velumi/" + name;
@@ -22,6 +17,11 @@ QImage LoadPicture(const QString& name, QImage::Format format, int scale)
     image = image.convertToFormat(format);
     image.setDevicePixelRatio(scale);
     return image;
+}
+
+QString PictureName(const char* name, int scale)
+{
+    return QString::fromUtf8(name) + (scale == 1 ? QString() : QStringLiteral("@2x")) + ".png";
 }
 
 QPixmap Cut(const QImage& strip, int index, int side)
@@ -41,38 +41,58 @@ TImageForm::TImageForm(QImage tileAtlas1, QImage tileAtlas2, QImage patterns)
     m_normal.Patterns = patterns.convertToFormat(QImage::Format_RGB32);
 }
 
+void TImageForm::EnsureDenseBoardPictures() const
+{
+    if (m_denseBoardLoaded) {
+        return;
+    }
+    m_denseBoardLoaded = true;
+    try {
+        m_dense.TileAtlas1 =
+            LoadPicture(PictureName(TileAtlasNames[0], 2), QImage::Format_RGB32, 2);
+        m_dense.TileAtlas2 =
+            LoadPicture(PictureName(TileAtlasNames[1], 2), QImage::Format_RGB32, 2);
+        m_dense.Patterns = LoadPicture(PictureName(PatternsName, 2), QImage::Format_RGB32, 2);
+    } catch (const std::runtime_error&) {
+        // Drawing scales the pictures of scale 1 instead.
+        m_hasDense = false;
+    }
+}
+
 std::unique_ptr<TImageForm> TImageForm::Load()
 {
     std::unique_ptr<TImageForm> store(new TImageForm);
     for (int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         TPictures& set = scale == 1 ? store->m_normal : store->m_dense;
         const auto picture = [&](const char* name, QImage::Format format) {
-            return LoadPicture(name + suffix + ".png", format, scale);
+            return LoadPicture(PictureName(name, scale), format, scale);
         };
-        set.TileAtlas1 = picture("tile_atlas1", QImage::Format_RGB32);
-        set.TileAtlas2 = picture("tile_atlas2", QImage::Format_RGB32);
-        set.Patterns = picture("patterns", QImage::Format_RGB32);
-        set.ActionIcons = picture("action_icons", QImage::Format_ARGB32_Premultiplied);
+        if (scale == 1) {
+            set.TileAtlas1 = picture(TileAtlasNames[0], QImage::Format_RGB32);
+            set.TileAtlas2 = picture(TileAtlasNames[1], QImage::Format_RGB32);
+            set.Patterns = picture(PatternsName, QImage::Format_RGB32);
+        }
+        set.ActionIcons = picture(ActionIconsName, QImage::Format_ARGB32_Premultiplied);
         for (int g = 0; g < ButtonGlyphCount; ++g) {
             set.ButtonGlyphs[std::size_t(g)] =
-                picture(ButtonGlyphFiles[g], QImage::Format_ARGB32_Premultiplied);
+                picture(ButtonGlyphNames[g], QImage::Format_ARGB32_Premultiplied);
         }
-        set.MainIcon = picture("main_icon", QImage::Format_ARGB32_Premultiplied);
+        set.MainIcon = picture(MainIconName, QImage::Format_ARGB32_Premultiplied);
     }
     store->m_hasDense = true;
     // Checked now, decoded when first drawn: most games never show them.
-    for (const char* name : PlainAtlasFiles) {
-        for (const char* suffix : {".png", "@2x.png"}) {
-            if (!QFile::exists(QStringLiteral(":/velumi/") + name + suffix)) {
-                throw std::runtime_error(std::string("cannot load the picture ") + name + suffix);
+    for (const char* name : PlainTileAtlasNames) {
+        for (int scale : {1, 2}) {
+            if (!QFile::exists(QStringLiteral(":/velumi/") + PictureName(name, scale))) {
+                throw std::runtime_error("cannot load the picture " +
+                                         PictureName(name, scale).toStdString());
             }
         }
     }
     store->m_hasPlain = true;
     for (std::size_t i = 0; i < store->m_programIcons.size(); ++i) {
         store->m_programIcons[i] =
-            LoadPicture(QStringLiteral("icons/velumi-%1.png").arg(ProgramIconSizes[i]),
+            LoadPicture(QString::fromUtf8(ProgramIconPattern).arg(ProgramIconSizes[i]),
                         QImage::Format_ARGB32_Premultiplied, 1);
     }
     return store;
@@ -87,9 +107,10 @@ const QImage& TImageForm::PlainTileAtlas(int style, int scale) const
     }
     QImage& plain = m_plainAtlases[std::size_t((dense ? 2 : 0) + (style == 0 ? 0 : 1))];
     if (plain.isNull()) {
-        const QString name = PlainAtlasFiles[style == 0 ? 0 : 1] + QString(dense ? "@2x" : "");
+        const int pictureScale = dense ? 2 : 1;
         try {
-            plain = LoadPicture(name + ".png", QImage::Format_RGB32, dense ? 2 : 1);
+            plain = LoadPicture(PictureName(PlainTileAtlasNames[style == 0 ? 0 : 1], pictureScale),
+                                QImage::Format_RGB32, pictureScale);
         } catch (const std::runtime_error&) {
             return romanised; // checked at start-up; never worse than the romanised look
         }
@@ -119,7 +140,8 @@ QIcon TImageForm::ButtonGlyph(TButtonGlyph glyph) const
 {
     QIcon icon;
     const auto g = std::size_t(glyph);
-    for (const TPictures* set : {&m_normal, &m_dense}) {
+    const TPictures* const sets[] = {&m_normal, &m_dense};
+    for (const TPictures* set : sets) {
         if (set->ButtonGlyphs[g].isNull()) {
             continue;
         }
@@ -142,5 +164,5 @@ QIcon TImageForm::MainIcon() const
 
 QPixmap TImageForm::MainIconPixmap(int scale) const
 {
-    return QPixmap::fromImage(ForScale(scale).MainIcon);
+    return QPixmap::fromImage(scale == 2 && m_hasDense ? m_dense.MainIcon : m_normal.MainIcon);
 }

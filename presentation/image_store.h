@@ -11,11 +11,12 @@
 #include <QImage>
 #include <QPixmap>
 
-inline constexpr int AtlasColumns = 23;
+#include "board/tile_geometry.h"
+#include "presentation/asset_names.h"
+
 inline constexpr int PatternSize = 32;
 inline constexpr int PatternCount = 6;
 inline constexpr int ActionIconCount = 27;
-inline constexpr int ButtonGlyphCount = 4;
 
 // Indexes into the action icons (ImageList1).
 enum class TActionGlyph {
@@ -48,7 +49,10 @@ public:
 
     // The same pictures for scale 2 (twice the pixels, devicePixelRatio 2), for
     // drawing on a surface of devicePixelRatio 2. Scale 1, or a store made
-    // without high-density pictures, gives the pictures above.
+    // without high-density pictures, gives the pictures above. The scale-2
+    // atlases and patterns are most of the pictures' memory and only a dense
+    // screen draws with them, so the first call for scale 2 loads them; should
+    // that fail, scale 2 quietly gives the pictures above from then on.
     const QImage& TileAtlas1(int scale) const { return ForScale(scale).TileAtlas1; }
     const QImage& TileAtlas2(int scale) const { return ForScale(scale).TileAtlas2; }
     const QImage& BackgroundImage(int scale) const { return ForScale(scale).Patterns; }
@@ -56,6 +60,8 @@ public:
     // The atlas of style 0 or 1 without romanisation, the same cells otherwise;
     // decoded on first use. A store without them serves the atlas with it.
     const QImage& PlainTileAtlas(int style, int scale = 1) const;
+    // Whether a call for scale 2 has loaded the dense atlases and patterns yet.
+    bool HasLoadedDenseBoardPictures() const { return m_denseBoardLoaded; }
 
     QIcon ActionIcon(TActionGlyph glyph) const;
     QIcon ActionIcon(int index) const;
@@ -82,13 +88,23 @@ private:
     TImageForm() = default;
     const TPictures& ForScale(int scale) const
     {
-        return scale == 2 && m_hasDense ? m_dense : m_normal;
+        if (scale != 2 || !m_hasDense) {
+            return m_normal;
+        }
+        EnsureDenseBoardPictures();
+        return m_hasDense ? m_dense : m_normal;
     }
+    void EnsureDenseBoardPictures() const;
 
     TPictures m_normal;
-    TPictures m_dense;
-    bool m_hasDense = false;
-    std::array<QImage, 6> m_programIcons; // 16, 32, 48, 64, 128 and 256 pixels
+    // The icons and glyphs at scale 2 are loaded with the rest; the board
+    // pictures of this set are filled in by EnsureDenseBoardPictures. The
+    // cache belongs to this store and changes nothing a caller can see but
+    // memory, hence mutable behind const accessors.
+    mutable TPictures m_dense;
+    mutable bool m_hasDense = false;
+    mutable bool m_denseBoardLoaded = false;
+    std::array<QImage, ProgramIconSizes.size()> m_programIcons;
     bool m_hasPlain = false;
     mutable std::array<QImage, 4> m_plainAtlases; // style 0 and 1 at scale 1, then at scale 2
 };

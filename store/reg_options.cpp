@@ -1,8 +1,7 @@
-// The four settings: reading, writing and writing the defaults.
+// The settings of SettingSchema: reading, writing and writing the defaults.
 #include "store/reg_options.h"
 
-#include <array>
-#include <string_view>
+#include <algorithm>
 
 #include "store/config_path.h"
 #include "store/error_texts.h"
@@ -11,60 +10,9 @@
 
 namespace {
 
-struct TDefault {
-    const char* Name;
-    std::uint8_t Value;
-};
-
-constexpr std::array<TDefault, 4> Defaults{
-    {{"face", 1}, {"bgd", 1}, {"mapId", 0}, {"hintSpeed", 1}}};
-
-// The default is returned only when the key can neither be opened nor created.
-std::uint8_t ReadSetting(const std::filesystem::path& file, const std::string& keyPath,
-                         const std::string& name, std::uint8_t fallback)
+std::string NameOf(TSetting setting)
 {
-    const auto store = TRegistryStore::Open(file);
-    if (!store) {
-        return fallback;
-    }
-    try {
-        if (!store->CreateKey(keyPath)) {
-            return fallback;
-        }
-        std::optional<TStoreError> fault;
-        std::uint8_t value = fallback;
-        try {
-            value = static_cast<std::uint8_t>(store->ReadInteger(keyPath, name) & 0xFFU);
-        } catch (const TStoreError& error) {
-            fault = error;
-        }
-        // A key created by this read stays, also when the read fails.
-        store->Commit();
-        if (fault) {
-            throw *fault;
-        }
-        return value;
-    } catch (const TSqliteError&) {
-        throw GetDataError(name);
-    }
-}
-
-void WriteSetting(const std::filesystem::path& file, const std::string& keyPath,
-                  const std::string& name, std::uint8_t value)
-{
-    const auto store = TRegistryStore::Open(file);
-    if (!store) {
-        throw SetDataError(name);
-    }
-    try {
-        if (!store->CreateKey(keyPath)) {
-            throw SetDataError(name);
-        }
-        store->WriteInteger(keyPath, name, value);
-        store->Commit();
-    } catch (const TSqliteError&) {
-        throw SetDataError(name);
-    }
+    return SettingSpec(setting).Name;
 }
 
 } // namespace
@@ -76,72 +24,94 @@ TRegOptions::TRegOptions(std::filesystem::path databasePath)
 {
 }
 
-// A key with four or more values of any names is left alone.
+// A key with four or more values of any names is left alone, apart from
+// settings added after the first four, which get their default when missing.
 bool TRegOptions::EnsureDefaults()
 {
-    const std::string firstName = Defaults.front().Name;
+    const std::string firstName = SettingSchema.front().Name;
     const auto store = TRegistryStore::Open(m_databasePath);
     if (!store) {
         throw SetDataError(firstName);
     }
     std::string writing = firstName;
     try {
-        if (store->KeyExists(KeyPath) && store->ValueNames(KeyPath).size() >= Defaults.size()) {
-            store->Commit();
-            return false;
-        }
-        if (!store->CreateKey(KeyPath)) {
+        const bool started =
+            store->KeyExists(KeyPath) && store->ValueNames(KeyPath).size() >= FirstStartValueCount;
+        if (!started && !store->CreateKey(KeyPath)) {
             throw SetDataError(firstName);
         }
-        for (const TDefault& setting : Defaults) {
-            writing = setting.Name;
-            store->WriteInteger(KeyPath, writing, setting.Value);
+        const auto names = store->ValueNames(KeyPath);
+        for (std::size_t i = started ? FirstStartValueCount : 0; i < SettingSchema.size(); ++i) {
+            writing = SettingSchema[i].Name;
+            if (!started || std::find(names.begin(), names.end(), writing) == names.end()) {
+                store->WriteInteger(KeyPath, writing, SettingSchema[i].Default);
+            }
         }
         // A failed commit stores none of them.
         writing = firstName;
         store->Commit();
-        return true;
+        return !started;
     } catch (const TSqliteError&) {
         throw SetDataError(writing);
     }
 }
 
-std::uint8_t TRegOptions::ReadFace()
+// A key created by a read stays, also when the read fails.
+std::uint32_t TRegOptions::Read(TSetting setting)
 {
-    return ReadSetting(m_databasePath, KeyPath, "face", 0);
+    const std::string name = NameOf(setting);
+    const auto store = TRegistryStore::Open(m_databasePath);
+    if (!store) {
+        throw GetDataError(name);
+    }
+    try {
+        if (!store->CreateKey(KeyPath)) {
+            throw GetDataError(name);
+        }
+        std::optional<TStoreError> fault;
+        std::uint32_t value = 0;
+        try {
+            value = store->ReadInteger(KeyPath, name);
+        } catch (const TStoreError& error) {
+            fault = error;
+        }
+        store->Commit();
+        if (fault) {
+            throw *fault;
+        }
+        return value;
+    } catch (const TSqliteError&) {
+        throw GetDataError(name);
+    }
 }
 
-void TRegOptions::WriteFace(std::uint8_t value)
+void TRegOptions::Write(TSetting setting, std::uint32_t value)
 {
-    WriteSetting(m_databasePath, KeyPath, "face", value);
+    WriteSettings({TSettingValue{setting, value}});
 }
 
-std::uint8_t TRegOptions::ReadBackground()
+void TRegOptions::WriteSettings(std::initializer_list<TSettingValue> values)
 {
-    return ReadSetting(m_databasePath, KeyPath, "bgd", 0);
-}
-
-void TRegOptions::WriteBackground(std::uint8_t value)
-{
-    WriteSetting(m_databasePath, KeyPath, "bgd", value);
-}
-
-std::uint8_t TRegOptions::ReadMapId()
-{
-    return ReadSetting(m_databasePath, KeyPath, "mapId", 0);
-}
-
-void TRegOptions::WriteMapId(std::uint8_t value)
-{
-    WriteSetting(m_databasePath, KeyPath, "mapId", value);
-}
-
-std::uint8_t TRegOptions::ReadHintSpeed()
-{
-    return ReadSetting(m_databasePath, KeyPath, "hintSpeed", 1);
-}
-
-void TRegOptions::WriteHintSpeed(std::uint8_t value)
-{
-    WriteSetting(m_databasePath, KeyPath, "hintSpeed", value);
+    if (values.size() == 0) {
+        return;
+    }
+    const std::string firstName = NameOf(values.begin()->Setting);
+    const auto store = TRegistryStore::Open(m_databasePath);
+    if (!store) {
+        throw SetDataError(firstName);
+    }
+    std::string writing = firstName;
+    try {
+        if (!store->CreateKey(KeyPath)) {
+            throw SetDataError(firstName);
+        }
+        for (const TSettingValue& value : values) {
+            writing = NameOf(value.Setting);
+            store->WriteInteger(KeyPath, writing, value.Value);
+        }
+        writing = firstName;
+        store->Commit();
+    } catch (const TSqliteError&) {
+        throw SetDataError(writing);
+    }
 }

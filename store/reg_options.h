@@ -1,4 +1,4 @@
-// The player's four settings and the table of the last 31 results, kept in a
+// The player's settings and the table of the last 31 results, kept in a
 // small registry-like store. Every operation opens the store, does its one
 // piece of work in one transaction, and closes it again.
 #pragma once
@@ -6,8 +6,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
+
+#include "store/setting_schema.h"
 
 inline constexpr int MaxScoreRecords = 31;
 
@@ -19,18 +22,26 @@ public:
 
     const std::string KeyPath = "Software\\velumi\\";
 
-    // Writes the defaults (face 1, bgd 1, mapId 0, hintSpeed 1) when the key
-    // is missing or holds fewer than four values; true when it wrote them.
+    // Writes the defaults of SettingSchema when the key is missing or holds
+    // fewer than four values; true when it wrote them.
     bool EnsureDefaults();
 
-    std::uint8_t ReadFace();
-    void WriteFace(std::uint8_t value);
-    std::uint8_t ReadBackground();
-    void WriteBackground(std::uint8_t value);
-    std::uint8_t ReadMapId();
-    void WriteMapId(std::uint8_t value);
-    std::uint8_t ReadHintSpeed();
-    void WriteHintSpeed(std::uint8_t value);
+    // Any setting of SettingSchema. A store that cannot be opened, a missing
+    // value or one of another type raises TStoreError.
+    std::uint32_t Read(TSetting setting);
+    void Write(TSetting setting, std::uint32_t value);
+    // All of them in one transaction: either every value is stored or none.
+    void WriteSettings(std::initializer_list<TSettingValue> values);
+
+    // The low eight bits of each setting, as the game keeps them.
+    std::uint8_t ReadFace() { return ReadByte(TSetting::Face); }
+    void WriteFace(std::uint8_t value) { Write(TSetting::Face, value); }
+    std::uint8_t ReadBackground() { return ReadByte(TSetting::Background); }
+    void WriteBackground(std::uint8_t value) { Write(TSetting::Background, value); }
+    std::uint8_t ReadMapId() { return ReadByte(TSetting::MapId); }
+    void WriteMapId(std::uint8_t value) { Write(TSetting::MapId, value); }
+    std::uint8_t ReadHintSpeed() { return ReadByte(TSetting::HintSpeed); }
+    void WriteHintSpeed(std::uint8_t value) { Write(TSetting::HintSpeed, value); }
 
     // Appends one result, dropping the oldest once 31 are stored.
     void AddScore(const std::string& playerName, const std::string& scoreText, std::int32_t hints,
@@ -44,6 +55,10 @@ public:
     const std::filesystem::path& DatabasePath() const { return m_databasePath; }
 
 private:
+    std::uint8_t ReadByte(TSetting setting)
+    {
+        return static_cast<std::uint8_t>(Read(setting) & 0xFFU);
+    }
     std::string ScoresKeyPath() const { return KeyPath + "/scores/"; }
 
     std::filesystem::path m_databasePath;

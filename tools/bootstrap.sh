@@ -11,9 +11,11 @@ packages=(
     xvfb xauth libx11-dev time
     desktop-file-utils appstream dpkg-dev man-db groff-base
 )
-# Extra packages for optional targets: the asset generator's font and voice, and the fuzzer's compiler.
+# Extra packages for optional targets: the asset generator's font and voice, the
+# fuzzer's compiler and the linter.
 case "${1:-}" in
     assets) packages+=(fonts-ipaexfont-gothic espeak-ng python3) ;;
+    tidy) packages+=(clang-tidy) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
 

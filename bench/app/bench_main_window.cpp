@@ -15,6 +15,7 @@
 #include "board/placement.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
+#include "store/reg_options.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ public:
 };
 
 const TImageForm* Images = nullptr;
+TRegOptions* Store = nullptr;
 
 std::optional<QPoint> PointHitting(const TGameControl& game, TTileNumber number)
 {
-    const TTileClass& tile = game.Board.Tiles[number];
+    const TTileClass& tile = game.Board().Tiles()[number];
     for (int dy = 0; dy < TileHeight; ++dy) {
         for (int dx = 0; dx < TileWidth; ++dx) {
             const QPoint point(TileLeft(tile) + dx, TileTop(tile) + dy);
@@ -53,7 +55,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         const std::unique_ptr<TImageForm> images = TImageForm::Load();
-        TMainForm form(*images);
+        TMainForm form(*images, *Store);
         form.show();
         form.BoardView()->repaint();
         benchmark::DoNotOptimize(form.BoardView()->Image().constBits());
@@ -65,9 +67,9 @@ BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 // analysis, the full redraw of the image and the repaint of the view.
 void BM_PressToRepaint(benchmark::State& state)
 {
-    TMainForm form(*Images);
+    TMainForm form(*Images, *Store);
     form.show();
-    const std::optional<TTilePair> pair = form.Game().Board.FindMove();
+    const std::optional<TTilePair> pair = form.Game().Board().FindMove();
     const std::optional<QPoint> point =
         pair ? PointHitting(form.Game(), pair->First) : std::nullopt;
     if (!point) {
@@ -85,9 +87,11 @@ BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
 // with real time: the waits sleep in the event loop instead of spinning.
 void BM_HintProcessorTime(benchmark::State& state)
 {
-    TMainForm form(*Images);
+    TMainForm form(*Images, *Store);
     form.show();
-    form.Game().Settings.HintSpeed = 0;
+    TGameSettings settings = form.Game().Settings();
+    settings.HintSpeed = 0;
+    form.Game().SetSettings(settings);
     for (auto _ : state) {
         form.Game().HintActionExecute();
     }
@@ -108,6 +112,8 @@ int main(int argc, char* argv[])
     SetModalPrompts(&prompts);
     const std::unique_ptr<TImageForm> images = TImageForm::Load();
     Images = images.get();
+    TRegOptions store;
+    Store = &store;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

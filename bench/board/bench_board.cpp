@@ -38,8 +38,8 @@ struct TBench {
     bool Step()
     {
         if (const auto pair = Board.FindMove()) {
-            Board.Tiles[pair->First].Present = false;
-            Board.Tiles[pair->Second].Present = false;
+            Board.Tiles()[pair->First].Present = false;
+            Board.Tiles()[pair->Second].Present = false;
             Analyse();
             return true;
         }
@@ -74,7 +74,7 @@ BENCHMARK(BM_FindMoveFullBoard);
 void BM_FindMoveNearlyEmpty(benchmark::State& state)
 {
     TBench bench(1);
-    for (TTileClass& tile : bench.Board.Tiles) {
+    for (TTileClass& tile : bench.Board.Tiles()) {
         tile.Present = tile.Number() % 4 == 1 && tile.Number() < 24;
     }
     bench.Analyse();

@@ -31,15 +31,17 @@ struct TBench {
 
     explicit TBench(int map)
     {
-        Game.Settings.MapNumber = static_cast<std::uint8_t>(map);
-        Game.Board.CreateTiles(map);
+        TGameSettings settings = Game.Settings();
+        settings.MapNumber = static_cast<std::uint8_t>(map);
+        Game.SetSettings(settings);
+        Game.Board().CreateTiles(map);
         Game.StartNewGame();
     }
 
     // A pixel inside the tile's hit area that the hit test maps to it.
     std::optional<std::pair<int, int>> PressPoint(TTileNumber number) const
     {
-        const TTileClass& tile = Game.Board.Tiles[number];
+        const TTileClass& tile = Game.Board().Tiles()[number];
         for (int dy = 2; dy <= 49; dy += 4) {
             for (int dx = 6; dx <= 37; dx += 4) {
                 const int x = TileLeft(tile) + dx;
@@ -55,9 +57,9 @@ struct TBench {
     // Presses the first playable pair, or shuffles; false once the game is over.
     bool Step()
     {
-        const auto pair = Game.Board.FindMove();
+        const auto pair = Game.Board().FindMove();
         if (!pair) {
-            if (Game.Board.PresentCount() == 0 || Game.Board.IsLostPosition()) {
+            if (Game.Board().PresentCount() == 0 || Game.Board().IsLostPosition()) {
                 return false;
             }
             Game.ShuffleActionExecute();
@@ -88,7 +90,7 @@ BENCHMARK(BM_HitTest)->DenseRange(1, 7);
 void BM_PressSelectDeselect(benchmark::State& state)
 {
     TBench bench(1);
-    const auto pair = bench.Game.Board.FindMove();
+    const auto pair = bench.Game.Board().FindMove();
     const auto point = pair ? bench.PressPoint(pair->First) : std::nullopt;
     if (!point) {
         state.SkipWithError("no free tile to press");
@@ -107,7 +109,7 @@ void BM_GameByPresses(benchmark::State& state)
         int steps = 0;
         while (bench.Step() && ++steps < 400) {
         }
-        benchmark::DoNotOptimize(bench.Game.Board.PresentCount());
+        benchmark::DoNotOptimize(bench.Game.Board().PresentCount());
     }
 }
 BENCHMARK(BM_GameByPresses)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);

@@ -8,21 +8,6 @@
 #include "board/placement.h"
 #include "presentation/image_store.h"
 
-void TRecordingPrompts::Information(QWidget*, const QString& text)
-{
-    Informations << text;
-}
-
-void TRecordingPrompts::Error(QWidget*, const QString& text)
-{
-    Errors << text;
-}
-
-QString TRecordingPrompts::SaveFileName(QWidget*, const QString&, const QString&)
-{
-    return {};
-}
-
 TWidgetTestEnvironment::TWidgetTestEnvironment()
 {
     qputenv("XDG_CONFIG_HOME", m_configHome.path().toUtf8());
@@ -38,25 +23,14 @@ TWidgetTestEnvironment::~TWidgetTestEnvironment()
 void ArrangeBoard(TMainForm& form, const std::vector<TPlacedTile>& tiles)
 {
     TGameControl& game = form.Game();
-    for (TTileClass& tile : game.Board.Tiles) {
-        tile.Present = false;
-    }
-    for (const TPlacedTile& placed : tiles) {
-        TTileClass& tile = game.Board.Tiles[placed.Number];
-        tile.Present = true;
-        tile.X = static_cast<std::uint8_t>(placed.X);
-        tile.Y = static_cast<std::uint8_t>(placed.Y);
-        tile.Z = static_cast<std::uint8_t>(placed.Z);
-    }
-    game.Board.ClearSelection();
-    game.Board.UndoStack.Clear();
+    ArrangeTiles(game.Board(), tiles);
     form.EnableUndo(false);
     game.DrawBoard();
 }
 
 QPoint TilePoint(const TGameControl& game, TTileNumber number, int dx, int dy)
 {
-    const TTileClass& tile = game.Board.Tiles[number];
+    const TTileClass& tile = game.Board().Tiles()[number];
     return {TileLeft(tile) + dx, TileTop(tile) + dy};
 }
 

@@ -12,26 +12,13 @@
 
 #include "board/tile.h"
 #include "presentation/modal_prompts.h"
+#include "store/reg_options.h"
+#include "tests/support/board_builder.h"
+#include "tests/support/recording_prompts.h"
 
 class TGameControl;
 class TImageForm;
 class TMainForm;
-
-class TRecordingPrompts : public TModalPrompts {
-public:
-    QStringList Informations;
-    QStringList Errors;
-
-    void Information(QWidget* parent, const QString& text) override;
-    void Error(QWidget* parent, const QString& text) override;
-    bool Confirm(QWidget*, const QString& text) override
-    {
-        Errors << QStringLiteral("unexpected question: ") + text;
-        return false;
-    }
-    QString SaveFileName(QWidget* parent, const QString& nameFilters,
-                         const QString& defaultSuffix) override;
-};
 
 // Sets XDG_CONFIG_HOME to a fresh folder and installs the recording prompts
 // for as long as it lives; create it before anything reads the store.
@@ -43,19 +30,18 @@ public:
     TWidgetTestEnvironment& operator=(const TWidgetTestEnvironment&) = delete;
 
     const TImageForm& Images() const { return *m_images; }
+    // The store on a file in the private folder, where TRegOptions() looks too.
+    TRegOptions& Store() { return m_store; }
     TRecordingPrompts Prompts;
 
 private:
     QTemporaryDir m_configHome;
+    TRegOptions m_store{std::filesystem::path(m_configHome.path().toStdString()) / "velumi" /
+                        "registry.sqlite3"};
     std::unique_ptr<TImageForm> m_images;
 };
 
-struct TPlacedTile {
-    TTileNumber Number;
-    int X;
-    int Y;
-    int Z;
-};
+using TPlacedTile = TTilePlacement;
 
 // Leaves exactly these tiles on the board, at these positions, with no
 // selection and an empty undo stack, and redraws.

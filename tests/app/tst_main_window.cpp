@@ -21,9 +21,10 @@
 #include "dialogs/options_form.h"
 #include "main_window_fixture.h"
 #include "presentation/board_drawing.h"
+#include "presentation/image_store.h"
 #include "store/store_error.h"
 
-class TMainWindowTest : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -31,6 +32,7 @@ private slots:
     void init();
     void cleanup();
 
+    void screenOfScaleOneLoadsNoDensePictures();
     void clientAreaIsFixed656x542BelowTheMenu();
     void statusTextsAtStart();
     void actions_data();
@@ -58,23 +60,23 @@ private:
     std::unique_ptr<TMainForm> m_form;
 };
 
-void TMainWindowTest::initTestCase()
+void TestMainWindow::initTestCase()
 {
     m_environment = std::make_unique<TWidgetTestEnvironment>();
 }
 
-void TMainWindowTest::init()
+void TestMainWindow::init()
 {
-    m_environment->Prompts.Informations.clear();
-    m_form = std::make_unique<TMainForm>(m_environment->Images());
+    m_environment->Prompts.Prompts.clear();
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
 }
 
-void TMainWindowTest::cleanup()
+void TestMainWindow::cleanup()
 {
     m_form.reset();
 }
 
-void TMainWindowTest::ShowAndStartClock()
+void TestMainWindow::ShowAndStartClock()
 {
     m_form->show();
     m_form->activateWindow();
@@ -83,7 +85,15 @@ void TMainWindowTest::ShowAndStartClock()
     QVERIFY(m_form->IsGameTimerActive());
 }
 
-void TMainWindowTest::clientAreaIsFixed656x542BelowTheMenu()
+void TestMainWindow::screenOfScaleOneLoadsNoDensePictures()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(m_form->BoardView()->Image().devicePixelRatio(), 1.0);
+    QVERIFY(!m_environment->Images().HasLoadedDenseBoardPictures());
+}
+
+void TestMainWindow::clientAreaIsFixed656x542BelowTheMenu()
 {
     m_form->show();
     const QWidget* client = m_form->centralWidget();
@@ -99,7 +109,7 @@ void TMainWindowTest::clientAreaIsFixed656x542BelowTheMenu()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Velumi"));
 }
 
-void TMainWindowTest::statusTextsAtStart()
+void TestMainWindow::statusTextsAtStart()
 {
     QCOMPARE(m_form->StatusPanel(0)->text(), QString());
     m_form->show();
@@ -109,13 +119,13 @@ void TMainWindowTest::statusTextsAtStart()
     QCOMPARE(m_form->StatusPanel(3)->text(), QString());
     QVERIFY(!m_form->IsGameTimerActive());
     // A first start writes the default settings and uses them.
-    QCOMPARE(m_form->Game().Settings.FaceStyle, 1);
-    QCOMPARE(m_form->Game().Settings.MapNumber, 1);
-    QCOMPARE(m_form->Game().Settings.BackgroundIndex, 1);
-    QCOMPARE(m_form->Game().Settings.HintSpeed, 1);
+    QCOMPARE(m_form->Game().Settings().FaceStyle, 1);
+    QCOMPARE(m_form->Game().Settings().MapNumber, 1);
+    QCOMPARE(m_form->Game().Settings().BackgroundIndex, 1);
+    QCOMPARE(m_form->Game().Settings().HintSpeed, 1);
 }
 
-void TMainWindowTest::actions_data()
+void TestMainWindow::actions_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("name");
@@ -138,7 +148,7 @@ void TMainWindowTest::actions_data()
     row(TMainAction::Scores, "ScoresAction", "View Scores", "Scores", true);
 }
 
-void TMainWindowTest::actions()
+void TestMainWindow::actions()
 {
     QFETCH(int, action);
     QFETCH(QString, name);
@@ -155,7 +165,7 @@ void TMainWindowTest::actions()
     QVERIFY(!found->icon().isNull());
 }
 
-void TMainWindowTest::menus_data()
+void TestMainWindow::menus_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("title");
@@ -167,7 +177,7 @@ void TMainWindowTest::menus_data()
     QTest::newRow("Help") << 2 << "Help" << QStringList{"HelpAction", "-", "AboutAction"};
 }
 
-void TMainWindowTest::menus()
+void TestMainWindow::menus()
 {
     QFETCH(int, index);
     QFETCH(QString, title);
@@ -182,7 +192,7 @@ void TMainWindowTest::menus()
     QCOMPARE(found, items);
 }
 
-void TMainWindowTest::toolBars_data()
+void TestMainWindow::toolBars_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("buttons");
@@ -193,7 +203,7 @@ void TMainWindowTest::toolBars_data()
     QTest::newRow("Help") << "HelpToolBar" << QStringList{"HelpAction", "AboutAction"};
 }
 
-void TMainWindowTest::toolBars()
+void TestMainWindow::toolBars()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, buttons);
@@ -217,7 +227,7 @@ void TMainWindowTest::toolBars()
     QCOMPARE(found, buttons);
 }
 
-void TMainWindowTest::statusPanelsHaveFixedWidths()
+void TestMainWindow::statusPanelsHaveFixedWidths()
 {
     m_form->show();
     const int widths[] = {150, 150, 150, 50};
@@ -228,16 +238,16 @@ void TMainWindowTest::statusPanelsHaveFixedWidths()
     QCOMPARE(m_form->StatusPanel(2)->alignment(), Qt::AlignCenter);
 }
 
-void TMainWindowTest::firstShowPaintsTheDealtBoard()
+void TestMainWindow::firstShowPaintsTheDealtBoard()
 {
     m_form->show();
     const TGameControl& game = m_form->Game();
     QImage background(BoardImageWidth, BoardImageHeight, QImage::Format_RGB32);
-    PaintBackground(background, m_environment->Images(), game.Settings.BackgroundIndex);
+    PaintBackground(background, m_environment->Images(), game.Settings().BackgroundIndex);
     const QImage& board = m_form->BoardView()->Image();
     QVERIFY(board != background);
     // A free tile's face shows where its picture lies.
-    const std::optional<TTilePair> pair = game.Board.FindMove();
+    const std::optional<TTilePair> pair = game.Board().FindMove();
     QVERIFY(pair.has_value());
     const QPoint inside = TilePoint(game, pair->First, 20, 25);
     QVERIFY(board.pixel(inside) != background.pixel(inside) ||
@@ -249,18 +259,18 @@ void TMainWindowTest::firstShowPaintsTheDealtBoard()
     QCOMPARE(grabbed.pixel(inside), board.pixel(inside));
 }
 
-void TMainWindowTest::clockTicksIntoTheTimePanel()
+void TestMainWindow::clockTicksIntoTheTimePanel()
 {
     ShowAndStartClock();
     QCOMPARE(m_form->GameTimer().interval(), 1000);
     QTRY_COMPARE_WITH_TIMEOUT(m_form->StatusPanel(2)->text(), QStringLiteral("Time:  0:00:01"),
                               2000);
-    m_form->Game().ElapsedSeconds = 3599;
+    m_form->Game().SetClock(3599, m_form->Game().HintCount());
     QTRY_COMPARE_WITH_TIMEOUT(m_form->StatusPanel(2)->text(), QStringLiteral("Time:  1:00:00"),
                               2000);
 }
 
-void TMainWindowTest::enablingARunningClockKeepsItsInterval()
+void TestMainWindow::enablingARunningClockKeepsItsInterval()
 {
     ShowAndStartClock();
     QTest::qWait(200);
@@ -271,7 +281,7 @@ void TMainWindowTest::enablingARunningClockKeepsItsInterval()
     QVERIFY(m_form->GameTimer().remainingTime() <= before);
 }
 
-void TMainWindowTest::programWindowPausesTheClock_data()
+void TestMainWindow::programWindowPausesTheClock_data()
 {
     QTest::addColumn<int>("action");
     QTest::newRow("About") << static_cast<int>(TMainAction::About);
@@ -280,7 +290,7 @@ void TMainWindowTest::programWindowPausesTheClock_data()
     QTest::newRow("Scores") << static_cast<int>(TMainAction::Scores);
 }
 
-void TMainWindowTest::programWindowPausesTheClock()
+void TestMainWindow::programWindowPausesTheClock()
 {
     QFETCH(int, action);
     ShowAndStartClock();
@@ -295,7 +305,7 @@ void TMainWindowTest::programWindowPausesTheClock()
     QVERIFY(m_form->IsGameTimerActive());
 }
 
-void TMainWindowTest::messageBoxLeavesTheClockRunning()
+void TestMainWindow::messageBoxLeavesTheClockRunning()
 {
     ShowAndStartClock();
     QMessageBox box(QMessageBox::Information, QStringLiteral("Velumi"), QStringLiteral("text"),
@@ -306,71 +316,74 @@ void TMainWindowTest::messageBoxLeavesTheClockRunning()
     QVERIFY(m_form->IsGameTimerActive());
 }
 
-void TMainWindowTest::exitClosesWithoutAQuestion()
+void TestMainWindow::exitClosesWithoutAQuestion()
 {
     m_form->show();
     m_form->Action(TMainAction::Exit)->trigger();
     QVERIFY(!m_form->isVisible());
-    QVERIFY(m_environment->Prompts.Informations.isEmpty());
+    QVERIFY(m_environment->Prompts.Texts("information").isEmpty());
 }
 
-void TMainWindowTest::optionsWithTheSameMapKeepTheGame()
+void TestMainWindow::optionsWithTheSameMapKeepTheGame()
 {
     ShowAndStartClock();
     TGameControl& game = m_form->Game();
-    const std::optional<TTilePair> pair = game.Board.FindMove();
+    const std::optional<TTilePair> pair = game.Board().FindMove();
     QVERIFY(pair.has_value());
     PressTile(*m_form, pair->First);
     PressTile(*m_form, pair->Second);
-    QCOMPARE(game.Board.UndoCount(), 1);
+    QCOMPARE(game.Board().UndoCount(), 1);
     TOptionsForm* options = m_form->OptionsForm();
     m_form->Action(TMainAction::Properties)->trigger();
-    emit options->OptionsChanged(3, 3);
-    QCOMPARE(game.Settings.FaceStyle, options->FaceChoice());
-    QCOMPARE(game.Settings.BackgroundIndex, options->BackgroundChoice());
-    QCOMPARE(game.Settings.HintSpeed, options->HintChoice());
-    QCOMPARE(game.Board.UndoCount(), 1);
-    QCOMPARE(game.Board.PresentCount(), TileCount - 2);
+    const std::uint8_t mapBefore = game.Settings().MapNumber;
+    // The map in the choice differs, but without MapChanged it is not taken.
+    emit options->OptionsChanged(TOptionsChoice{SettingsFromChoices(0, 4, 5, 2), false});
+    QCOMPARE(int(game.Settings().FaceStyle), 0);
+    QCOMPARE(int(game.Settings().BackgroundIndex), 4);
+    QCOMPARE(int(game.Settings().HintSpeed), 2);
+    QCOMPARE(game.Settings().MapNumber, mapBefore);
+    QCOMPARE(game.Board().UndoCount(), 1);
+    QCOMPARE(game.Board().PresentCount(), TileCount - 2);
     QVERIFY(options->isVisible());
 }
 
-void TMainWindowTest::optionsWithAnotherMapDealANewGame()
+void TestMainWindow::optionsWithAnotherMapDealANewGame()
 {
     ShowAndStartClock();
     TGameControl& game = m_form->Game();
-    game.ElapsedSeconds = 50;
+    game.SetClock(50, game.HintCount());
     TOptionsForm* options = m_form->OptionsForm();
     m_form->Action(TMainAction::Properties)->trigger();
     QTRY_VERIFY(!m_form->IsGameTimerActive());
-    emit options->OptionsChanged(3, OptionsMapChanged);
-    QCOMPARE(game.Settings.MapNumber, options->MapChoice() + 1);
-    QCOMPARE(game.ElapsedSeconds, 0);
-    QCOMPARE(game.Board.PresentCount(), TileCount);
+    emit options->OptionsChanged(TOptionsChoice{SettingsFromChoices(1, 1, 4, 1), true});
+    QCOMPARE(int(game.Settings().MapNumber), 5);
+    QCOMPARE(game.ElapsedSeconds(), 0);
+    QCOMPARE(game.Board().PresentCount(), TileCount);
     QVERIFY(m_form->IsGameTimerActive());
     QVERIFY(!options->isVisible());
 }
 
-void TMainWindowTest::storeErrorAtStartUpPassesThrough()
+void TestMainWindow::storeErrorAtStartUpPassesThrough()
 {
     // A settings folder that cannot exist: its parent is a file.
     QTemporaryFile file;
     QVERIFY(file.open());
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", (file.fileName() + QStringLiteral("/config")).toUtf8());
+    // A store below a regular file: its folder can never be made.
+    TRegOptions store(std::filesystem::path(file.fileName().toStdString()) / "config" / "velumi" /
+                      "registry.sqlite3");
     bool thrown = false;
     try {
-        TMainForm broken(m_environment->Images());
+        TMainForm broken(m_environment->Images(), store);
     } catch (const TStoreError& error) {
         thrown = QString::fromUtf8(error.what()).size() > 0;
     }
-    qputenv("XDG_CONFIG_HOME", saved);
     QVERIFY(thrown);
 }
 
 int main(int argc, char* argv[])
 {
     TVelumiApplication app(argc, argv);
-    TMainWindowTest test;
+    TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -10,7 +10,7 @@
 #include "main_window_fixture.h"
 #include "presentation/image_store.h"
 
-class TMainWindowDenseTest : public QObject {
+class TestMainWindowDense : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -24,16 +24,19 @@ private:
     std::unique_ptr<TMainForm> m_form;
 };
 
-void TMainWindowDenseTest::initTestCase()
+void TestMainWindowDense::initTestCase()
 {
     QVERIFY2(qgetenv("QT_SCALE_FACTOR") == "2", "run with QT_SCALE_FACTOR=2");
     m_environment = std::make_unique<TWidgetTestEnvironment>();
     QVERIFY(m_environment->Images().HasHighDensity());
-    m_form = std::make_unique<TMainForm>(m_environment->Images());
+    // Loaded only when a dense screen first draws the board.
+    QVERIFY(!m_environment->Images().HasLoadedDenseBoardPictures());
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
     m_form->show();
+    QVERIFY(m_environment->Images().HasLoadedDenseBoardPictures());
 }
 
-void TMainWindowDenseTest::boardImageIsTwiceAsDense()
+void TestMainWindowDense::boardImageIsTwiceAsDense()
 {
     const QImage& image = m_form->BoardView()->Image();
     QCOMPARE(image.devicePixelRatio(), 2.0);
@@ -41,14 +44,14 @@ void TMainWindowDenseTest::boardImageIsTwiceAsDense()
     QCOMPARE(m_form->BoardView()->size(), QSize(BoardImageWidth, BoardImageHeight));
 }
 
-void TMainWindowDenseTest::tileIsTheDenseCellAtTwiceItsPlacement()
+void TestMainWindowDense::tileIsTheDenseCellAtTwiceItsPlacement()
 {
     // Tile 5 shows face 1, whose normal cell is the second of the first row.
     ArrangeBoard(*m_form, {{5, 10, 4, 0}, {6, 20, 8, 0}});
     const TGameControl& game = m_form->Game();
-    const TTileClass& tile = game.Board.Tiles[5];
-    const QImage& atlas = game.Settings.FaceStyle == 0 ? m_environment->Images().TileAtlas1(2)
-                                                       : m_environment->Images().TileAtlas2(2);
+    const TTileClass& tile = game.Board().Tiles()[5];
+    const QImage& atlas = game.Settings().FaceStyle == 0 ? m_environment->Images().TileAtlas1(2)
+                                                         : m_environment->Images().TileAtlas2(2);
     const QImage cell = atlas.copy(2 * TileWidth, 0, 2 * TileWidth, 2 * TileHeight)
                             .convertToFormat(QImage::Format_RGB32);
     const QImage drawn =
@@ -59,7 +62,7 @@ void TMainWindowDenseTest::tileIsTheDenseCellAtTwiceItsPlacement()
     QCOMPARE(drawn, cell);
 }
 
-void TMainWindowDenseTest::hitAreaEdgesStayInLogicalPixels_data()
+void TestMainWindowDense::hitAreaEdgesStayInLogicalPixels_data()
 {
     QTest::addColumn<int>("dx");
     QTest::addColumn<int>("dy");
@@ -70,15 +73,15 @@ void TMainWindowDenseTest::hitAreaEdgesStayInLogicalPixels_data()
     QTest::newRow("6 lowest rows") << 20 << 50 << false;
 }
 
-void TMainWindowDenseTest::hitAreaEdgesStayInLogicalPixels()
+void TestMainWindowDense::hitAreaEdgesStayInLogicalPixels()
 {
     QFETCH(int, dx);
     QFETCH(int, dy);
     QFETCH(bool, hits);
     ArrangeBoard(*m_form, {{1, 2, 2, 0}, {2, 10, 2, 0}});
     PressBoard(*m_form, TilePoint(m_form->Game(), 1, dx, dy));
-    QCOMPARE(m_form->Game().Board.SelectedTile, hits ? 1 : 0);
+    QCOMPARE(m_form->Game().Board().SelectedTile(), hits ? 1 : 0);
 }
 
-QTEST_MAIN(TMainWindowDenseTest)
+QTEST_MAIN(TestMainWindowDense)
 #include "tst_main_window_dense.moc"

@@ -40,7 +40,7 @@ public:
 
 } // namespace
 
-class TVelumiApplicationTest : public QObject {
+class TestVelumiApplication : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,7 +49,7 @@ private slots:
     void nonStandardExceptionIsCaughtToo();
 };
 
-void TVelumiApplicationTest::exceptionBecomesAnErrorBox()
+void TestVelumiApplication::exceptionBecomesAnErrorBox()
 {
     TRecordingPrompts prompts;
     SetModalPrompts(&prompts);
@@ -57,11 +57,11 @@ void TVelumiApplicationTest::exceptionBecomesAnErrorBox()
     QEvent event(QEvent::User);
     QVERIFY(!QCoreApplication::sendEvent(&object, &event));
     SetModalPrompts(nullptr);
-    QCOMPARE(prompts.Errors, QStringList{"Cannot write the settings: disk full"});
-    QVERIFY(prompts.Informations.isEmpty());
+    QCOMPARE(prompts.Texts("error"), QStringList{"Cannot write the settings: disk full"});
+    QVERIFY(prompts.Texts("information").isEmpty());
 }
 
-void TVelumiApplicationTest::postedEventErrorEndsOnlyThatEvent()
+void TestVelumiApplication::postedEventErrorEndsOnlyThatEvent()
 {
     TRecordingPrompts prompts;
     SetModalPrompts(&prompts);
@@ -70,11 +70,11 @@ void TVelumiApplicationTest::postedEventErrorEndsOnlyThatEvent()
     QCoreApplication::postEvent(&object, new QEvent(static_cast<QEvent::Type>(QEvent::User + 1)));
     QCoreApplication::processEvents();
     SetModalPrompts(nullptr);
-    QCOMPARE(prompts.Errors.size(), 1);
+    QCOMPARE(prompts.Texts("error").size(), 1);
     QCOMPARE(object.Handled, 1);
 }
 
-void TVelumiApplicationTest::nonStandardExceptionIsCaughtToo()
+void TestVelumiApplication::nonStandardExceptionIsCaughtToo()
 {
     TRecordingPrompts prompts;
     SetModalPrompts(&prompts);
@@ -82,13 +82,13 @@ void TVelumiApplicationTest::nonStandardExceptionIsCaughtToo()
     QEvent event(QEvent::User);
     QVERIFY(!QCoreApplication::sendEvent(&object, &event));
     SetModalPrompts(nullptr);
-    QCOMPARE(prompts.Errors.size(), 1);
+    QCOMPARE(prompts.Texts("error").size(), 1);
 }
 
 int main(int argc, char* argv[])
 {
     TVelumiApplication app(argc, argv);
-    TVelumiApplicationTest test;
+    TestVelumiApplication test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -14,19 +14,8 @@
 #include "board/board_effects.h"
 #include "board/map_table.h"
 #include "board/random_source.h"
-
-// Records every effect the board asks for, in order.
-class TRecordingEffects final : public TBoardEffects {
-public:
-    std::vector<std::string> Calls;
-
-    void ShowInformation(const std::string& text) override { Calls.push_back("info:" + text); }
-    void EnableGameTimer(bool enabled) override
-    {
-        Calls.push_back(enabled ? "timer:on" : "timer:off");
-    }
-    void EnableUndo(bool enabled) override { Calls.push_back(enabled ? "undo:on" : "undo:off"); }
-};
+#include "tests/support/board_builder.h"
+#include "tests/support/recording_effects.h"
 
 // Hands out scripted numbers, then 1 for ever (a draw of 1 and 1 never exchanges).
 // Logs every seed and the range of every draw.
@@ -60,25 +49,24 @@ public:
     }
 };
 
-struct TPlacedTile {
-    int Number = 0;
-    TMapPosition Position{};
-};
-
 // Reads "1@4,4,0 -2@4,4,1": tile 1 present at (4, 4, 0), tile 2 removed at (4, 4, 1).
-inline std::vector<std::pair<TPlacedTile, bool>> ParseLayout(const QString& layout)
+inline std::vector<TTilePlacement> ParseLayout(const QString& layout)
 {
-    std::vector<std::pair<TPlacedTile, bool>> tiles;
+    std::vector<TTilePlacement> tiles;
     for (const QString& item : layout.split(u' ', Qt::SkipEmptyParts)) {
         const bool removed = item.startsWith(u'-');
         const QStringList parts = item.mid(removed ? 1 : 0).split(u'@');
         const QStringList xyz = parts.value(1).split(u',');
-        const TMapPosition position{static_cast<std::uint8_t>(xyz.value(0).toInt()),
-                                    static_cast<std::uint8_t>(xyz.value(1).toInt()),
-                                    static_cast<std::uint8_t>(xyz.value(2).toInt())};
-        tiles.push_back({TPlacedTile{parts.value(0).toInt(), position}, !removed});
+        tiles.push_back(TTilePlacement{parts.value(0).toInt(), xyz.value(0).toInt(),
+                                       xyz.value(1).toInt(), xyz.value(2).toInt(), !removed});
     }
     return tiles;
+}
+
+inline TMapPosition PositionOf(const TTilePlacement& placed)
+{
+    return TMapPosition{static_cast<std::uint8_t>(placed.X), static_cast<std::uint8_t>(placed.Y),
+                        static_cast<std::uint8_t>(placed.Z)};
 }
 
 // Readable failure messages for QCOMPARE.
@@ -105,20 +93,12 @@ inline void PlaceAt(TTileClass& tile, TMapPosition position)
     tile.Z = position.Z;
 }
 
-// Creates all tiles, removes every one of them, far away in one stack, then
-// places the tiles of the layout. Coverage and links are left stale.
+// Creates all tiles, then arranges the layout with the shared builder.
+// Coverage and links are left stale.
 inline void BuildBoard(TBoard& board, const QString& layout)
 {
     board.CreateTiles(1);
-    for (TTileClass& tile : board.Tiles) {
-        tile.Present = false;
-        PlaceAt(tile, TMapPosition{28, 14, 0});
-    }
-    for (const auto& [placed, present] : ParseLayout(layout)) {
-        TTileClass& tile = board.Tiles[placed.Number];
-        PlaceAt(tile, placed.Position);
-        tile.Present = present;
-    }
+    ArrangeTiles(board, ParseLayout(layout));
 }
 
 inline void Analyse(TBoard& board)

@@ -20,14 +20,14 @@ inline QString ReplayOnBoard(TBoard& board, const std::vector<TTilePair>& sequen
         const TTilePair pair = sequence[step];
         const bool numbers = pair.First >= 1 && pair.Second >= 1 && pair.First != pair.Second;
         if (!numbers || !board.IsFree(pair.First) || !board.IsFree(pair.Second) ||
-            board.Tiles[pair.First].Face() != board.Tiles[pair.Second].Face()) {
+            board.Tiles()[pair.First].Face() != board.Tiles()[pair.Second].Face()) {
             return QStringLiteral("pair %1 (%2, %3) is not playable")
                 .arg(step + 1)
                 .arg(pair.First)
                 .arg(pair.Second);
         }
-        board.Tiles[pair.First].Present = false;
-        board.Tiles[pair.Second].Present = false;
+        board.Tiles()[pair.First].Present = false;
+        board.Tiles()[pair.Second].Present = false;
         Analyse(board);
     }
     if (board.PresentCount() != 0) {

@@ -66,12 +66,12 @@ void TestBoardAnalysis::tileState()
     QFETCH(int, left);
     QFETCH(int, right);
     QFETCH(bool, free);
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, layout);
     Analyse(board);
-    const TTileClass& t = board.Tiles[tile];
+    const TTileClass& t = board.Tiles()[tile];
     QCOMPARE(t.Uncovered, uncovered);
     QCOMPARE(int{t.LeftNeighbour}, left);
     QCOMPARE(int{t.RightNeighbour}, right);
@@ -105,7 +105,7 @@ void TestBoardAnalysis::findMove()
     QFETCH(QString, layout);
     QFETCH(int, first);
     QFETCH(int, second);
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, layout);
@@ -118,15 +118,15 @@ void TestBoardAnalysis::findMove()
 
 void TestBoardAnalysis::findMoveReadsLinksAsTheyStand()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, "5@0,0,0 8@4,4,0");
     Analyse(board);
-    board.Tiles[8].Present = false;
+    board.Tiles()[8].Present = false;
     QVERIFY(!board.FindMove());
-    board.Tiles[8].Present = true;
-    board.Tiles[8].Uncovered = false;
+    board.Tiles()[8].Present = true;
+    board.Tiles()[8].Uncovered = false;
     QVERIFY(!board.FindMove());
 }
 
@@ -148,7 +148,7 @@ void TestBoardAnalysis::checkLost()
 {
     QFETCH(QString, layout);
     QFETCH(bool, lost);
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, layout);
@@ -156,8 +156,9 @@ void TestBoardAnalysis::checkLost()
     QVERIFY(effects.Calls.empty());
     QCOMPARE(board.CheckLost(), lost);
     const std::vector<std::string> expected =
-        lost ? std::vector<std::string>{"info:You have lost the game.\nPlease play another one.",
-                                        "timer:off"}
+        lost ? std::vector<
+                   std::string>{"ShowInformation You have lost the game.\nPlease play another one.",
+                                "EnableGameTimer 0"}
              : std::vector<std::string>{};
     QCOMPARE(effects.Calls, expected);
 }

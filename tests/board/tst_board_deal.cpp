@@ -15,7 +15,7 @@ namespace {
 std::set<std::tuple<int, int, int>> PresentPositions(const TBoard& board)
 {
     std::set<std::tuple<int, int, int>> positions;
-    for (const TTileClass& tile : board.Tiles) {
+    for (const TTileClass& tile : board.Tiles()) {
         if (tile.Present) {
             positions.insert({tile.X, tile.Y, tile.Z});
         }
@@ -59,7 +59,7 @@ private slots:
 
 void TestBoardDeal::seedsTwiceAndDrawsTwoPerRepetition()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     board.CreateTiles(4);
@@ -71,7 +71,7 @@ void TestBoardDeal::seedsTwiceAndDrawsTwoPerRepetition()
 // present tile, so three tiles rotated twice end up one step the other way round.
 void TestBoardDeal::rotationMovesEachTileToTheNextOnesPosition()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, "3@0,0,0 10@6,2,0 25@12,8,0");
@@ -83,22 +83,22 @@ void TestBoardDeal::rotationMovesEachTileToTheNextOnesPosition()
     random.QueuePass({});
     random.QueuePass({{3, 25}, {10, 25}});
     board.DealTiles();
-    QCOMPARE(PositionOf(board.Tiles[3]), p10);
-    QCOMPARE(PositionOf(board.Tiles[10]), p25);
-    QCOMPARE(PositionOf(board.Tiles[25]), p3);
+    QCOMPARE(PositionOf(board.Tiles()[3]), p10);
+    QCOMPARE(PositionOf(board.Tiles()[10]), p25);
+    QCOMPARE(PositionOf(board.Tiles()[25]), p3);
 
     // Without any exchange, two rotations.
     board.DealTiles();
-    QCOMPARE(PositionOf(board.Tiles[3]), p3);
-    QCOMPARE(PositionOf(board.Tiles[10]), p10);
-    QCOMPARE(PositionOf(board.Tiles[25]), p25);
+    QCOMPARE(PositionOf(board.Tiles()[3]), p3);
+    QCOMPARE(PositionOf(board.Tiles()[10]), p10);
+    QCOMPARE(PositionOf(board.Tiles()[25]), p25);
     board.DealTiles();
-    QCOMPARE(PositionOf(board.Tiles[3]), p25);
-    QCOMPARE(PositionOf(board.Tiles[10]), p3);
-    QCOMPARE(PositionOf(board.Tiles[25]), p10);
+    QCOMPARE(PositionOf(board.Tiles()[3]), p25);
+    QCOMPARE(PositionOf(board.Tiles()[10]), p3);
+    QCOMPARE(PositionOf(board.Tiles()[25]), p10);
     for (int k = 1; k <= TileCount; ++k) {
         if (k != 3 && k != 10 && k != 25) {
-            QCOMPARE(PositionOf(board.Tiles[k]), (TMapPosition{28, 14, 0}));
+            QCOMPARE(PositionOf(board.Tiles()[k]), (TMapPosition{28, 14, 0}));
         }
     }
 }
@@ -121,7 +121,7 @@ void TestBoardDeal::exchangeMovesOnlyPresentTiles()
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(bool, exchanged);
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, "1@0,0,0 -2@4,4,0 184@8,0,0");
@@ -129,14 +129,14 @@ void TestBoardDeal::exchangeMovesOnlyPresentTiles()
     board.DealTiles();
     const TMapPosition left{0, 0, 0};
     const TMapPosition right{8, 0, 0};
-    QCOMPARE(PositionOf(board.Tiles[1]), exchanged ? right : left);
-    QCOMPARE(PositionOf(board.Tiles[184]), exchanged ? left : right);
-    QCOMPARE(PositionOf(board.Tiles[2]), (TMapPosition{4, 4, 0}));
+    QCOMPARE(PositionOf(board.Tiles()[1]), exchanged ? right : left);
+    QCOMPARE(PositionOf(board.Tiles()[184]), exchanged ? left : right);
+    QCOMPARE(PositionOf(board.Tiles()[2]), (TMapPosition{4, 4, 0}));
 }
 
 void TestBoardDeal::twoTilesInTwoStacksFormAPair()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TFixedSeedRandom random(7);
     TBoard board(effects, random);
     BuildBoard(board, "41@2,2,0 43@20,10,0");
@@ -150,78 +150,77 @@ void TestBoardDeal::twoTilesInTwoStacksFormAPair()
 // the free tiles 1 and 5 differ in face. A is 1, B is 5, P is 2.
 void TestBoardDeal::repairExchangesExactlyBAndP()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, "1@4,0,1 2@0,0,0 5@0,0,1 6@4,0,0 -3@10,10,0");
     board.DealTiles();
-    QCOMPARE(PositionOf(board.Tiles[1]), (TMapPosition{0, 0, 1}));
-    QCOMPARE(PositionOf(board.Tiles[6]), (TMapPosition{0, 0, 0}));
-    QCOMPARE(PositionOf(board.Tiles[2]), (TMapPosition{4, 0, 1}));
-    QCOMPARE(PositionOf(board.Tiles[5]), (TMapPosition{4, 0, 0}));
-    QCOMPARE(PositionOf(board.Tiles[3]), (TMapPosition{10, 10, 0}));
+    QCOMPARE(PositionOf(board.Tiles()[1]), (TMapPosition{0, 0, 1}));
+    QCOMPARE(PositionOf(board.Tiles()[6]), (TMapPosition{0, 0, 0}));
+    QCOMPARE(PositionOf(board.Tiles()[2]), (TMapPosition{4, 0, 1}));
+    QCOMPARE(PositionOf(board.Tiles()[5]), (TMapPosition{4, 0, 0}));
+    QCOMPARE(PositionOf(board.Tiles()[3]), (TMapPosition{10, 10, 0}));
     QCOMPARE(board.FindMove(), std::optional<TTilePair>(TTilePair{1, 2}));
-    QVERIFY(board.Tiles[1].Uncovered && board.Tiles[2].Uncovered);
-    QVERIFY(!board.Tiles[5].Uncovered && !board.Tiles[6].Uncovered);
+    QVERIFY(board.Tiles()[1].Uncovered && board.Tiles()[2].Uncovered);
+    QVERIFY(!board.Tiles()[5].Uncovered && !board.Tiles()[6].Uncovered);
 }
 
 void TestBoardDeal::repairWithoutPartnerChangesNothing()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     // Odd faces cannot happen in play; the deal must still stay in bounds.
     BuildBoard(board, "1@0,0,0 5@4,4,0");
     board.DealTiles();
-    QCOMPARE(PositionOf(board.Tiles[1]), (TMapPosition{0, 0, 0}));
-    QCOMPARE(PositionOf(board.Tiles[5]), (TMapPosition{4, 4, 0}));
+    QCOMPARE(PositionOf(board.Tiles()[1]), (TMapPosition{0, 0, 0}));
+    QCOMPARE(PositionOf(board.Tiles()[5]), (TMapPosition{4, 4, 0}));
     QVERIFY(!board.FindMove());
 }
 
 void TestBoardDeal::lostPositionMovesNothing()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, "1@6,6,0 2@6,6,1 5@6,6,2 6@6,6,3");
-    board.Tiles[6].Selected = true;
-    board.SelectedTile = 6;
-    board.UndoStack.Push({3, 4});
+    board.Select(6);
+    board.UndoStack().Push({3, 4});
     board.DealTiles();
-    QCOMPARE(effects.Calls,
-             (std::vector<std::string>{"undo:off",
-                                       "info:You have lost the game.\nPlease play another one.",
-                                       "timer:off"}));
+    QCOMPARE(effects.Calls, (std::vector<std::string>{
+                                "EnableUndo 0",
+                                "ShowInformation You have lost the game.\nPlease play another one.",
+                                "EnableGameTimer 0"}));
     QVERIFY(random.Log.empty());
-    QCOMPARE(PositionOf(board.Tiles[1]), (TMapPosition{6, 6, 0}));
-    QCOMPARE(PositionOf(board.Tiles[6]), (TMapPosition{6, 6, 3}));
-    QCOMPARE(int{board.SelectedTile}, 0);
-    QVERIFY(!board.Tiles[6].Selected);
+    QCOMPARE(PositionOf(board.Tiles()[1]), (TMapPosition{6, 6, 0}));
+    QCOMPARE(PositionOf(board.Tiles()[6]), (TMapPosition{6, 6, 3}));
+    QCOMPARE(int{board.SelectedTile()}, 0);
+    QVERIFY(!board.Tiles()[6].Selected);
     QCOMPARE(board.UndoCount(), 0);
 }
 
 void TestBoardDeal::clearsSelectionAndUndo()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TFixedSeedRandom random(11);
     TBoard board(effects, random);
     board.CreateTiles(2);
-    board.Tiles[9].Selected = true;
-    board.Tiles[184].Selected = true;
-    board.SelectedTile = 9;
-    board.UndoStack.Push({1, 2});
-    board.UndoStack.Push({3, 4});
+    board.Select(9);
+    // A stray flag beside the selection: the deal clears it too.
+    board.Tiles()[184].Selected = true;
+    board.UndoStack().Push({1, 2});
+    board.UndoStack().Push({3, 4});
     board.DealTiles();
-    QCOMPARE(int{board.SelectedTile}, 0);
-    QVERIFY(std::none_of(board.Tiles.begin(), board.Tiles.end(),
+    QCOMPARE(int{board.SelectedTile()}, 0);
+    QVERIFY(std::none_of(board.Tiles().begin(), board.Tiles().end(),
                          [](const TTileClass& tile) { return tile.Selected; }));
     QCOMPARE(board.UndoCount(), 0);
-    QCOMPARE(effects.Calls, std::vector<std::string>{"undo:off"});
+    QCOMPARE(effects.Calls, std::vector<std::string>{"EnableUndo 0"});
 }
 
 void TestBoardDeal::shuffleMidGameLeavesRemovedTilesInPlace()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TFixedSeedRandom random(3);
     TBoard board(effects, random);
     board.CreateTiles(7);
@@ -234,8 +233,8 @@ void TestBoardDeal::shuffleMidGameLeavesRemovedTilesInPlace()
             continue;
         }
         for (const int k : {pair->First, pair->Second}) {
-            board.Tiles[k].Present = false;
-            removed.push_back({k, PositionOf(board.Tiles[k])});
+            board.Tiles()[k].Present = false;
+            removed.push_back({k, PositionOf(board.Tiles()[k])});
         }
         Analyse(board);
     }
@@ -243,8 +242,8 @@ void TestBoardDeal::shuffleMidGameLeavesRemovedTilesInPlace()
     board.DealTiles();
     QCOMPARE(PresentPositions(board), before);
     for (const auto& [k, position] : removed) {
-        QVERIFY(!board.Tiles[k].Present);
-        QCOMPARE(PositionOf(board.Tiles[k]), position);
+        QVERIFY(!board.Tiles()[k].Present);
+        QCOMPARE(PositionOf(board.Tiles()[k]), position);
         QVERIFY(before.count({position.X, position.Y, position.Z}) == 0);
     }
     QCOMPARE(board.PresentCount(), TileCount - 40);
@@ -262,7 +261,7 @@ void TestBoardDeal::fullBoardDeal_data()
 void TestBoardDeal::fullBoardDeal()
 {
     QFETCH(int, map);
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TClockSeededRandom random;
     TBoard board(effects, random);
     board.CreateTiles(map);
@@ -293,13 +292,13 @@ void TestBoardDeal::clockSeededDrawsStayInRange()
 
 std::vector<TMapPosition> DealtPositions(std::uint32_t dealNumber, int map)
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TDealRandom random(dealNumber);
     TBoard board(effects, random);
     board.CreateTiles(map);
     board.DealTiles();
     std::vector<TMapPosition> positions;
-    for (const TTileClass& tile : board.Tiles) {
+    for (const TTileClass& tile : board.Tiles()) {
         positions.push_back(PositionOf(tile));
     }
     return positions;

@@ -57,9 +57,9 @@ private:
     QString Step()
     {
         if (m_board.UndoCount() > 0 && Chance(8)) {
-            const std::optional<TTilePair> pair = m_board.UndoStack.Pop();
-            m_board.Tiles[pair->Second].Present = true;
-            m_board.Tiles[pair->First].Present = true;
+            const std::optional<TTilePair> pair = m_board.UndoStack().Pop();
+            m_board.Tiles()[pair->Second].Present = true;
+            m_board.Tiles()[pair->First].Present = true;
             Analyse(m_board);
             return {};
         }
@@ -68,9 +68,9 @@ private:
             return Shuffle();
         }
         const TTilePair pair = pairs[Pick(pairs.size())];
-        m_board.Tiles[pair.First].Present = false;
-        m_board.Tiles[pair.Second].Present = false;
-        m_board.UndoStack.Push(pair);
+        m_board.Tiles()[pair.First].Present = false;
+        m_board.Tiles()[pair.Second].Present = false;
+        m_board.UndoStack().Push(pair);
         Analyse(m_board);
         return {};
     }
@@ -78,7 +78,7 @@ private:
     QString Shuffle()
     {
         std::vector<std::pair<int, TMapPosition>> removed;
-        for (const TTileClass& tile : m_board.Tiles) {
+        for (const TTileClass& tile : m_board.Tiles()) {
             if (!tile.Present) {
                 removed.push_back({tile.Number(), PositionOf(tile)});
             }
@@ -86,7 +86,7 @@ private:
         const bool lost = m_board.IsLostPosition();
         m_board.DealTiles();
         for (const auto& [k, position] : removed) {
-            if (!(PositionOf(m_board.Tiles[k]) == position)) {
+            if (!(PositionOf(m_board.Tiles()[k]) == position)) {
                 return QStringLiteral("shuffle moved removed tile %1").arg(k);
             }
         }
@@ -99,7 +99,7 @@ private:
     std::vector<TTilePair> PlayablePairs() const
     {
         std::vector<TTileNumber> free;
-        for (const TTileClass& tile : m_board.Tiles) {
+        for (const TTileClass& tile : m_board.Tiles()) {
             if (m_board.IsFree(tile.Number())) {
                 free.push_back(tile.Number());
             }
@@ -107,7 +107,7 @@ private:
         std::vector<TTilePair> pairs;
         for (std::size_t i = 0; i < free.size(); ++i) {
             for (std::size_t j = i + 1; j < free.size(); ++j) {
-                if (m_board.Tiles[free[i]].Face() == m_board.Tiles[free[j]].Face()) {
+                if (m_board.Tiles()[free[i]].Face() == m_board.Tiles()[free[j]].Face()) {
                     pairs.push_back({free[i], free[j]});
                 }
             }
@@ -119,7 +119,7 @@ private:
     {
         TOccupancy occupied{};
         std::array<int, FaceCount> faces{};
-        for (const TTileClass& tile : m_board.Tiles) {
+        for (const TTileClass& tile : m_board.Tiles()) {
             if (!tile.Present) {
                 continue;
             }
@@ -134,7 +134,7 @@ private:
             cell = true;
             ++faces[tile.Face()];
         }
-        for (const TTileClass& tile : m_board.Tiles) {
+        for (const TTileClass& tile : m_board.Tiles()) {
             if (tile.Present && tile.Z > 0 && !occupied[tile.X / 2][tile.Y / 2][tile.Z - 1]) {
                 return QStringLiteral("stack with a gap under tile %1").arg(tile.Number());
             }
@@ -155,7 +155,7 @@ private:
 
     int m_map;
     TOccupancy m_onMap{};
-    TRecordingEffects m_effects;
+    TRecordingBoardEffects m_effects;
     TFixedSeedRandom m_random;
     TBoard m_board;
 };

@@ -268,9 +268,9 @@ void TestMapTable::firstAndLastEntries()
     QFETCH(QString, entries);
     const auto placed = ParseLayout(QStringLiteral("1@%1").arg(entries.replace(' ', " 1@")));
     QCOMPARE(placed.size(), std::size_t{3});
-    QCOMPARE(Layout(map)[0], placed[0].first.Position);
-    QCOMPARE(Layout(map)[1], placed[1].first.Position);
-    QCOMPARE(Layout(map)[183], placed[2].first.Position);
+    QCOMPARE(Layout(map)[0], PositionOf(placed[0]));
+    QCOMPARE(Layout(map)[1], PositionOf(placed[1]));
+    QCOMPARE(Layout(map)[183], PositionOf(placed[2]));
 }
 
 void TestMapTable::layerCounts_data()

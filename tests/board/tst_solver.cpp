@@ -14,11 +14,12 @@ namespace {
 std::vector<TSolverTile> TilesOf(const QString& layout)
 {
     std::vector<TSolverTile> tiles;
-    for (const auto& [placed, present] : ParseLayout(layout)) {
-        if (present) {
+    for (const TTilePlacement& placed : ParseLayout(layout)) {
+        if (placed.Present) {
             const auto number = static_cast<TTileNumber>(placed.Number);
-            tiles.push_back(TSolverTile{number, placed.Position.X, placed.Position.Y,
-                                        placed.Position.Z, TTileClass(number).Face()});
+            tiles.push_back(TSolverTile{
+                number, static_cast<std::uint8_t>(placed.X), static_cast<std::uint8_t>(placed.Y),
+                static_cast<std::uint8_t>(placed.Z), TTileClass(number).Face()});
         }
     }
     return tiles;
@@ -88,7 +89,7 @@ void TestSolver::freeRuleMatchesBoard_data()
 void TestSolver::freeRuleMatchesBoard()
 {
     QFETCH(int, map);
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     std::mt19937 engine(static_cast<unsigned>(map) + 77);
@@ -97,7 +98,7 @@ void TestSolver::freeRuleMatchesBoard()
         const TSolverPosition full = TSolverPosition::FromBoard(board);
         std::bernoulli_distribution keep(0.2 + 0.7 * (round % 8) / 7.0);
         TTileSet present;
-        for (TTileClass& tile : board.Tiles) {
+        for (TTileClass& tile : board.Tiles()) {
             if (map == 0) {
                 tile.X = static_cast<std::uint8_t>(engine() % 14);
                 tile.Y = static_cast<std::uint8_t>(2 * (engine() % 3));
@@ -155,7 +156,7 @@ void TestSolver::knownAnswers()
     QFETCH(int, verdict);
     const TSolveResult result = SolveFrom(TSolverPosition(TilesOf(layout)), TSolveBudget{});
     QCOMPARE(static_cast<int>(result.Verdict), verdict);
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, layout);
@@ -170,14 +171,14 @@ void TestSolver::knownAnswers()
 void TestSolver::winsWhereGreedyPlayLoses()
 {
     const QString layout = "3@0,0,0 4@0,0,1 1@4,0,0 2@8,0,0";
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     BuildBoard(board, layout);
     Analyse(board);
     while (const std::optional<TTilePair> pair = board.FindMove()) {
-        board.Tiles[pair->First].Present = false;
-        board.Tiles[pair->Second].Present = false;
+        board.Tiles()[pair->First].Present = false;
+        board.Tiles()[pair->Second].Present = false;
         Analyse(board);
     }
     QVERIFY(board.IsLostPosition());
@@ -204,7 +205,7 @@ void TestSolver::agreesWithExhaustiveSearch()
         if (result.Verdict != expected) {
             QFAIL(qPrintable(QStringLiteral("wrong verdict on %1").arg(layout)));
         }
-        TRecordingEffects effects;
+        TRecordingBoardEffects effects;
         TScriptedRandom random;
         TBoard board(effects, random);
         BuildBoard(board, layout);
@@ -235,8 +236,8 @@ void CheckMidGame(TBoard& board, const std::vector<TTilePair>& line)
 {
     constexpr std::size_t taken = 30;
     for (std::size_t step = 0; step < taken; ++step) {
-        board.Tiles[line[step].First].Present = false;
-        board.Tiles[line[step].Second].Present = false;
+        board.Tiles()[line[step].First].Present = false;
+        board.Tiles()[line[step].Second].Present = false;
     }
     Analyse(board);
     const TSolveResult again = SolveFrom(TSolverPosition::FromBoard(board), Nodes(20000));
@@ -251,7 +252,7 @@ void CheckMidGame(TBoard& board, const std::vector<TTilePair>& line)
 // node budget replay to an empty board through the board's own rules.
 void TestSolver::numberedDealsReplayToEmpty()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     for (int map = 1; map <= MapCount; ++map) {
         int found = 0;
         for (std::uint32_t deal = 1; deal <= 40 && found < 2; ++deal) {
@@ -280,7 +281,7 @@ void TestSolver::numberedDealsReplayToEmpty()
 
 void TestSolver::nodeBudgetLeavesUndecided()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TDealRandom random(1);
     TBoard board(effects, random);
     board.CreateTiles(1);
@@ -298,7 +299,7 @@ void TestSolver::nodeBudgetLeavesUndecided()
 // A search too big for a millisecond stops when the time is up.
 void TestSolver::timeBudgetLeavesUndecided()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TDealRandom random(1);
     TBoard board(effects, random);
     board.CreateTiles(1);

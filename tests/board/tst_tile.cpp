@@ -18,6 +18,7 @@ private slots:
     void createTilesPutsTileKOnEntryK();
     void restoreAllTilesKeepsPositions();
     void loadMapPositionsMovesRemovedTilesToo();
+    void selectionNumberAndFlagsMoveTogether();
     void mapName_data();
     void mapName();
     void undoStackIsLastInFirstOut();
@@ -71,14 +72,14 @@ void TestTile::constructorDefaults()
 
 void TestTile::arrayIndexesByNumber()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     board.CreateTiles(1);
     int expected = 1;
-    for (const TTileClass& tile : board.Tiles) {
+    for (const TTileClass& tile : board.Tiles()) {
         QCOMPARE(int{tile.Number()}, expected);
-        QCOMPARE(&board.Tiles[expected], &tile);
+        QCOMPARE(&board.Tiles()[expected], &tile);
         ++expected;
     }
     QCOMPARE(expected, TileCount + 1);
@@ -101,13 +102,13 @@ void TestTile::createTilesPutsTileKOnEntryK()
 {
     QFETCH(int, mapNumber);
     QFETCH(int, expectedMap);
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     board.CreateTiles(mapNumber);
     const TMapLayout& layout = MapTable[static_cast<std::size_t>(expectedMap - 1)];
     for (int k = 1; k <= TileCount; ++k) {
-        const TTileClass& tile = board.Tiles[k];
+        const TTileClass& tile = board.Tiles()[k];
         QCOMPARE(PositionOf(tile), layout[static_cast<std::size_t>(k - 1)]);
         QVERIFY(tile.Present);
         QVERIFY(!tile.Uncovered && !tile.Selected && !tile.Hinted);
@@ -119,37 +120,63 @@ void TestTile::createTilesPutsTileKOnEntryK()
 
 void TestTile::restoreAllTilesKeepsPositions()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     board.CreateTiles(3);
-    PlaceAt(board.Tiles[1], TMapPosition{20, 4, 1});
-    board.Tiles[1].Present = false;
-    board.Tiles[2].Present = false;
-    board.Tiles[184].Present = false;
-    board.Tiles[184].Selected = true;
+    PlaceAt(board.Tiles()[1], TMapPosition{20, 4, 1});
+    board.Tiles()[1].Present = false;
+    board.Tiles()[2].Present = false;
+    board.Tiles()[184].Present = false;
+    board.Tiles()[184].Selected = true;
     board.RestoreAllTiles();
     QCOMPARE(board.PresentCount(), TileCount);
-    QCOMPARE(PositionOf(board.Tiles[1]), (TMapPosition{20, 4, 1}));
-    QCOMPARE(PositionOf(board.Tiles[2]), MapTable[2][1]);
-    QVERIFY(board.Tiles[184].Selected);
+    QCOMPARE(PositionOf(board.Tiles()[1]), (TMapPosition{20, 4, 1}));
+    QCOMPARE(PositionOf(board.Tiles()[2]), MapTable[2][1]);
+    QVERIFY(board.Tiles()[184].Selected);
 
     board.LoadMapPositions(3);
-    QCOMPARE(PositionOf(board.Tiles[1]), MapTable[2][0]);
+    QCOMPARE(PositionOf(board.Tiles()[1]), MapTable[2][0]);
 }
 
 void TestTile::loadMapPositionsMovesRemovedTilesToo()
 {
-    TRecordingEffects effects;
+    TRecordingBoardEffects effects;
     TScriptedRandom random;
     TBoard board(effects, random);
     board.CreateTiles(2);
-    board.Tiles[10].Present = false;
-    board.Tiles[10].Uncovered = true;
+    board.Tiles()[10].Present = false;
+    board.Tiles()[10].Uncovered = true;
     board.LoadMapPositions(5);
-    QCOMPARE(PositionOf(board.Tiles[10]), MapTable[4][9]);
-    QVERIFY(!board.Tiles[10].Present);
-    QVERIFY(board.Tiles[10].Uncovered);
+    QCOMPARE(PositionOf(board.Tiles()[10]), MapTable[4][9]);
+    QVERIFY(!board.Tiles()[10].Present);
+    QVERIFY(board.Tiles()[10].Uncovered);
+}
+
+void TestTile::selectionNumberAndFlagsMoveTogether()
+{
+    TRecordingBoardEffects effects;
+    TScriptedRandom random;
+    TBoard board(effects, random);
+    board.CreateTiles(1);
+    const auto flagged = [&board] {
+        std::vector<int> numbers;
+        for (const TTileClass& tile : std::as_const(board).Tiles()) {
+            if (tile.Selected) {
+                numbers.push_back(tile.Number());
+            }
+        }
+        return numbers;
+    };
+    board.Select(7);
+    QCOMPARE(int{board.SelectedTile()}, 7);
+    QCOMPARE(flagged(), std::vector<int>{7});
+    board.Select(150);
+    QCOMPARE(int{board.SelectedTile()}, 150);
+    QCOMPARE(flagged(), std::vector<int>{150});
+    board.ClearSelection();
+    QCOMPARE(int{board.SelectedTile()}, 0);
+    QVERIFY(flagged().empty());
 }
 
 void TestTile::mapName_data()

@@ -12,43 +12,8 @@
 
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
-
-// Records every prompt and answers the save dialog with a scripted name.
-class TRecordingPrompts final : public TModalPrompts {
-public:
-    struct TPrompt {
-        QString Kind;
-        QString Text;
-    };
-
-    QList<TPrompt> Prompts;
-    QString NextFileName;
-    bool NextAnswer = false;
-    QString LastFilters;
-    QString LastSuffix;
-
-    void Information(QWidget*, const QString& text) override
-    {
-        Prompts.append({QStringLiteral("information"), text});
-    }
-    void Error(QWidget*, const QString& text) override
-    {
-        Prompts.append({QStringLiteral("error"), text});
-    }
-    bool Confirm(QWidget*, const QString& text) override
-    {
-        Prompts.append({QStringLiteral("confirm"), text});
-        return NextAnswer;
-    }
-    QString SaveFileName(QWidget*, const QString& nameFilters,
-                         const QString& defaultSuffix) override
-    {
-        Prompts.append({QStringLiteral("save"), QString()});
-        LastFilters = nameFilters;
-        LastSuffix = defaultSuffix;
-        return NextFileName;
-    }
-};
+#include "store/reg_options.h"
+#include "tests/support/recording_prompts.h"
 
 // Points the store at a fresh temporary folder and installs recording prompts
 // for as long as it lives.
@@ -65,11 +30,15 @@ public:
     TDialogTestScope& operator=(const TDialogTestScope&) = delete;
 
     QString ConfigPath() const { return m_configDir.path(); }
+    // The store on a file in the private folder, where TRegOptions() looks too.
+    TRegOptions& Store() { return m_store; }
 
     TRecordingPrompts Recorder;
 
 private:
     QTemporaryDir m_configDir;
+    TRegOptions m_store{std::filesystem::path(m_configDir.path().toStdString()) / "velumi" /
+                        "registry.sqlite3"};
 };
 
 // Atlases whose face-0 cell differs from the rest, and six plain patterns,

@@ -48,9 +48,7 @@ QLineEdit& NameEdit(TNameForm& form)
 
 void ShowWin(TNameForm& form, const QString& score, int hints, const QString& map)
 {
-    form.ScoreText = score;
-    form.HintCount = hints;
-    form.MapName = map;
+    form.SetResult(score, hints, map);
     form.show();
 }
 
@@ -86,7 +84,7 @@ private:
 
 void TestNameForm::showsTheScoreAndTheTexts()
 {
-    TNameForm form(*m_images);
+    TNameForm form(*m_images, m_scope->Store());
     ShowWin(form, "0:12:34", 0, "Babel");
     QCOMPARE(form.windowTitle(), QStringLiteral("You have won the game!"));
     QCOMPARE(form.size(), QSize(232, 135));
@@ -106,7 +104,7 @@ void TestNameForm::showsTheScoreAndTheTexts()
 
 void TestNameForm::emptyNameIsRefused()
 {
-    TNameForm form(*m_images);
+    TNameForm form(*m_images, m_scope->Store());
     ShowWin(form, "0:12:34", 1, "Ridge");
     QTest::keyClick(&NameEdit(form), Qt::Key_Return);
     QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
@@ -135,7 +133,7 @@ void TestNameForm::acceptStoresExactlyOneRecord_data()
 void TestNameForm::acceptStoresExactlyOneRecord()
 {
     QFETCH(QString, name);
-    TNameForm form(*m_images);
+    TNameForm form(*m_images, m_scope->Store());
     ShowWin(form, "0:05:06", 4, "Flat Square");
     NameEdit(form).setText(name);
     form.findChild<QPushButton*>("AcceptBitBtn")->click();
@@ -155,7 +153,7 @@ void TestNameForm::cancelStoresNothing_data()
 void TestNameForm::cancelStoresNothing()
 {
     QFETCH(bool, byEscape);
-    TNameForm form(*m_images);
+    TNameForm form(*m_images, m_scope->Store());
     ShowWin(form, "0:05:06", 4, "Towers");
     NameEdit(form).setText("Yuki");
     if (byEscape) {
@@ -170,7 +168,7 @@ void TestNameForm::cancelStoresNothing()
 
 void TestNameForm::nameIsKeptForTheNextWin()
 {
-    TNameForm form(*m_images);
+    TNameForm form(*m_images, m_scope->Store());
     ShowWin(form, "0:05:06", 4, "Towers");
     NameEdit(form).setText("Hana");
     form.AcceptBitBtnClick();
@@ -186,7 +184,7 @@ void TestNameForm::failingStoreKeepsTheDialogOpen()
     const std::filesystem::path folder =
         std::filesystem::path(m_scope->ConfigPath().toStdString()) / "velumi";
     std::ofstream(folder) << "not a folder";
-    TNameForm form(*m_images);
+    TNameForm form(*m_images, m_scope->Store());
     ShowWin(form, "0:05:06", 4, "Towers");
     NameEdit(form).setText("Sora");
     QVERIFY_THROWS_EXCEPTION(std::exception, form.AcceptBitBtnClick());

@@ -40,9 +40,22 @@ TSettings ReadSettings()
     return {store.ReadFace(), store.ReadBackground(), store.ReadMapId(), store.ReadHintSpeed()};
 }
 
+// The map as the dialog's 0-based index, undoing the 8-bit map number.
+TSettings Settings(const TOptionsChoice& choice)
+{
+    const TGameSettings& settings = choice.Settings;
+    return {settings.FaceStyle, settings.BackgroundIndex,
+            static_cast<std::uint8_t>(settings.MapNumber - 1), settings.HintSpeed};
+}
+
 TSettings Choices(const TOptionsForm& form)
 {
-    return {form.FaceChoice(), form.BackgroundChoice(), form.MapChoice(), form.HintChoice()};
+    return Settings(form.Choice());
+}
+
+TOptionsChoice Reported(const QSignalSpy& spy, qsizetype index)
+{
+    return spy.at(index).at(0).value<TOptionsChoice>();
 }
 
 // The index of the one marked panel of a set, -1 for none, -2 for several.
@@ -113,7 +126,7 @@ private:
 void TestOptionsForm::previewsAreTheFirstCellOfEachPicture()
 {
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     const QRgb faceCorners[2][2] = {{qRgb(200, 0, 0), qRgb(201, 0, 0)},
                                     {qRgb(0, 200, 0), qRgb(0, 201, 0)}};
     for (int i = 0; i < 2; ++i) {
@@ -164,7 +177,7 @@ void TestOptionsForm::showLoadsTheStoredChoices()
     QFETCH(int, map);
     QFETCH(int, hint);
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     // A first showing with other valid values, so the second must clear marks.
     WriteSettings({0, 3, 5, 0});
     form.show();
@@ -184,48 +197,46 @@ void TestOptionsForm::buttonsSendTheirCodes_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("wParam");
-    QTest::addColumn<int>("lParam");
+    QTest::addColumn<bool>("mapChanged");
     QTest::addColumn<TSettings>("choices");
     QTest::addColumn<TSettings>("storeAfter");
     QTest::addColumn<bool>("visibleAfter");
 
     const TSettings stored{1, 1, 0, 1};
     QTest::newRow("apply unchanged")
-        << QStringList{} << "ApplyBitBtn" << 3 << 3 << stored << stored << true;
+        << QStringList{} << "ApplyBitBtn" << false << stored << stored << true;
     QTest::newRow("apply face and background")
-        << QStringList{"TileFaceImage1", "BgdImage4"} << "ApplyBitBtn" << 3 << 3
+        << QStringList{"TileFaceImage1", "BgdImage4"} << "ApplyBitBtn" << false
         << TSettings{0, 3, 0, 1} << stored << true;
-    QTest::newRow("apply other map") << QStringList{"MapRadioGroupItem3"} << "ApplyBitBtn" << 3 << 4
+    QTest::newRow("apply other map") << QStringList{"MapRadioGroupItem3"} << "ApplyBitBtn" << true
                                      << TSettings{1, 1, 3, 1} << stored << true;
     QTest::newRow("apply map changed and back")
-        << QStringList{"MapRadioGroupItem3", "MapRadioGroupItem0"} << "ApplyBitBtn" << 3 << 3
+        << QStringList{"MapRadioGroupItem3", "MapRadioGroupItem0"} << "ApplyBitBtn" << false
         << stored << stored << true;
     QTest::newRow("accept same map")
-        << QStringList{"TileFaceImage1", "BGDImage1", "HintRadioGroupItem2"} << "AcceptBitBtn" << 1
-        << 3 << TSettings{0, 0, 0, 2} << TSettings{0, 0, 0, 2} << false;
+        << QStringList{"TileFaceImage1", "BGDImage1", "HintRadioGroupItem2"} << "AcceptBitBtn"
+        << false << TSettings{0, 0, 0, 2} << TSettings{0, 0, 0, 2} << false;
     QTest::newRow("accept unchanged")
-        << QStringList{} << "AcceptBitBtn" << 1 << 3 << stored << stored << false;
+        << QStringList{} << "AcceptBitBtn" << false << stored << stored << false;
     QTest::newRow("accept other map")
-        << QStringList{"MapRadioGroupItem6", "BgdImage6"} << "AcceptBitBtn" << 1 << 4
+        << QStringList{"MapRadioGroupItem6", "BgdImage6"} << "AcceptBitBtn" << true
         << TSettings{1, 5, 6, 1} << TSettings{1, 5, 6, 1} << false;
     QTest::newRow("cancel restores")
         << QStringList{"TileFaceImage1", "BgdImage3", "MapRadioGroupItem2", "HintRadioGroupItem0"}
-        << "CancelBitBtn" << 2 << 2 << stored << stored << false;
+        << "CancelBitBtn" << false << stored << stored << false;
 }
 
 void TestOptionsForm::buttonsSendTheirCodes()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, button);
-    QFETCH(int, wParam);
-    QFETCH(int, lParam);
+    QFETCH(bool, mapChanged);
     QFETCH(TSettings, choices);
     QFETCH(TSettings, storeAfter);
     QFETCH(bool, visibleAfter);
     WriteSettings({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     form.show();
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
     TSettings seen{};
@@ -237,8 +248,8 @@ void TestOptionsForm::buttonsSendTheirCodes()
     QCOMPARE(spy.count(), 0);
     Click(form, button);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), wParam);
-    QCOMPARE(spy.at(0).at(1).toInt(), lParam);
+    QCOMPARE(Reported(spy, 0).MapChanged, mapChanged);
+    QCOMPARE(Settings(Reported(spy, 0)), choices);
     QCOMPARE(seen, choices);
     QCOMPARE(Choices(form), choices);
     QCOMPARE(ReadSettings(), storeAfter);
@@ -249,27 +260,27 @@ void TestOptionsForm::mainWindowClosingOnNewMapSendsNothingMore()
 {
     WriteSettings({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     form.show();
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
-    connect(&form, &TOptionsForm::OptionsChanged, this, [&](int, int lParam) {
-        if (lParam == 4) {
+    connect(&form, &TOptionsForm::OptionsChanged, this, [&](const TOptionsChoice& choice) {
+        if (choice.MapChanged) {
             form.close();
         }
     });
     Click(form, "MapRadioGroupItem4");
     Click(form, "ApplyBitBtn");
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(1).toInt(), 4);
+    QVERIFY(Reported(spy, 0).MapChanged);
     QVERIFY(!form.isVisible());
-    QCOMPARE(form.MapChoice(), 4);
+    QCOMPARE(Choices(form)[2], 4);
 }
 
 void TestOptionsForm::showAfterApplyReloadsTheStore()
 {
     WriteSettings({1, 2, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     form.show();
     Click(form, "MapRadioGroupItem5");
     Click(form, "TileFaceImage1");
@@ -279,17 +290,17 @@ void TestOptionsForm::showAfterApplyReloadsTheStore()
     QCOMPARE(Choices(form), (TSettings{1, 2, 0, 1}));
     QCOMPARE(CheckedItem(form, "MapRadioGroup"), 0);
     QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), 1);
-    // Saved copies are those of this showing: the stored map gives LParam 3.
+    // Saved copies are those of this showing: the stored map is no change.
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
     Click(form, "ApplyBitBtn");
-    QCOMPARE(spy.at(0).at(1).toInt(), 3);
+    QVERIFY(!Reported(spy, 0).MapChanged);
 }
 
 void TestOptionsForm::clickOnPanelBorderChangesNothing()
 {
     WriteSettings({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     form.show();
     auto* facePanel = form.findChild<TPreviewPanel*>("TileFacePanel1");
     auto* bgdPanel = form.findChild<TPreviewPanel*>("BgdPanel6");
@@ -303,30 +314,33 @@ void TestOptionsForm::clickOnPanelBorderChangesNothing()
     QCOMPARE(MarkedPanel(form, "BgdPanel", 6), 1);
     // The same panel's picture does choose.
     QTest::mouseClick(&facePanel->Image(), Qt::LeftButton, {}, QPoint(1, 1));
-    QCOMPARE(form.FaceChoice(), 0);
+    QCOMPARE(Choices(form)[0], 0);
     QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), 0);
 }
 
 void TestOptionsForm::keysPressAcceptAndCancel_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("wParam");
-    QTest::newRow("enter") << int(Qt::Key_Return) << 1;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << 2;
+    QTest::addColumn<int>(
+        "faceAfter"); // reported and stored: Accept keeps face 0, Cancel restores 1
+    QTest::newRow("enter") << int(Qt::Key_Return) << 0;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 1;
 }
 
 void TestOptionsForm::keysPressAcceptAndCancel()
 {
     QFETCH(int, key);
-    QFETCH(int, wParam);
+    QFETCH(int, faceAfter);
     WriteSettings({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     form.show();
+    Click(form, "TileFaceImage1");
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
     QTest::keyClick(&form, static_cast<Qt::Key>(key));
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), wParam);
+    QCOMPARE(Settings(Reported(spy, 0))[0], faceAfter);
+    QCOMPARE(ReadSettings()[0], faceAfter);
     QVERIFY(!form.isVisible());
 }
 
@@ -334,7 +348,7 @@ void TestOptionsForm::failingWriteKeepsTheDialogOpen()
 {
     WriteSettings({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     form.show();
     Click(form, "TileFaceImage1");
     // A regular file where the store's folder must be: every write fails.
@@ -353,7 +367,7 @@ void TestOptionsForm::failingReadIsReportedAfterTheShow()
 {
     WriteSettings({1, 2, 3, 2});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images);
+    TOptionsForm form(*images, m_scope->Store());
     form.show();
     form.hide();
     WriteSettings({0, 2, 3, 2});
@@ -368,7 +382,7 @@ void TestOptionsForm::failingReadIsReportedAfterTheShow()
     form.show();
     // The window is shown whole; the error reaches the event loop afterwards.
     QVERIFY(form.isVisible());
-    QCOMPARE(form.FaceChoice(), 0);
+    QCOMPARE(Choices(form)[0], 0);
     QVERIFY_THROWS_EXCEPTION(TStoreError, QCoreApplication::sendPostedEvents(&form));
 }
 

@@ -164,7 +164,7 @@ QByteArray ExportOf(const QStringList& fields, const QString& path)
     TDialogTestScope scope;
     WriteRawRecord(fields);
     const auto images = MakeTestImages();
-    TScoresForm form(*images);
+    TScoresForm form(*images, scope.Store());
     form.show();
     QTreeWidget& list = *form.findChild<QTreeWidget*>(QStringLiteral("ScoresListView"));
     if (list.topLevelItemCount() != 1 || list.topLevelItem(0)->text(1) != fields.at(1)) {
@@ -344,7 +344,7 @@ void TestScoreExport::fullDiskKeepsTheOldFileAndShowsTheReason()
     QVERIFY(WriteFile(path, OldBytes));
     QVERIFY(disk.Fill());
     const auto images = MakeTestImages();
-    TScoresForm form(*images);
+    TScoresForm form(*images, scope.Store());
     form.show();
     scope.Recorder.NextFileName = path;
     QString message;

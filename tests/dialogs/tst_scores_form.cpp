@@ -122,7 +122,7 @@ private:
 
 void TestScoresForm::columnsHaveTheirHeadersWidthsAndAlignment()
 {
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     QTreeWidget& list = ListOf(form);
     const QStringList headers = {"date", "player", "score", "hints", "map"};
     const int widths[] = {130, 130, 60, 40, 116};
@@ -148,7 +148,7 @@ void TestScoresForm::listShowsTheFieldsOfEveryRecord()
     for (const TResult& result : FiveResults()) {
         AddResult(result);
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QTreeWidget& list = ListOf(form);
     QCOMPARE(list.topLevelItemCount(), 5);
@@ -165,7 +165,7 @@ void TestScoresForm::damagedRecordsShowWhatTheyHave()
     for (int i = 0; i < records.size(); ++i) {
         WriteRawRecord(i + 1, records.at(i).Text);
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QTreeWidget& list = ListOf(form);
     QCOMPARE(list.topLevelItemCount(), records.size());
@@ -182,7 +182,7 @@ void TestScoresForm::damagedRecordsShowWhatTheyHave()
 
 void TestScoresForm::listIsRebuiltOnEveryShow()
 {
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QCOMPARE(ListOf(form).topLevelItemCount(), 0);
     AddResult(FiveResults().at(0));
@@ -207,7 +207,7 @@ void TestScoresForm::failingReadKeepsTheRowsReadSoFar()
         store->WriteInteger("Software\\velumi\\/scores/", "2", 7);
         store->Commit();
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QVERIFY(form.isVisible());
     QCOMPARE(ListOf(form).topLevelItemCount(), 1);
@@ -221,7 +221,7 @@ void TestScoresForm::thirtyOneRecordsOldestFirst()
         const std::string name = "P" + std::to_string(n);
         TRegOptions().AddScore(name, "0:00:" + std::to_string(10 + n), n, "Towers");
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QTreeWidget& list = ListOf(form);
     QCOMPARE(list.topLevelItemCount(), 31);
@@ -246,7 +246,7 @@ void TestScoresForm::exportWritesTheListedRowsExactly()
     for (const TResult& result : FiveResults()) {
         AddResult(result);
     }
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     const QString path = m_exportFolder->filePath("scores.csv");
     m_scope->Recorder.NextFileName = path;
@@ -269,7 +269,7 @@ void TestScoresForm::exportWritesTheListedRowsExactly()
 
 void TestScoresForm::exportOfAnEmptyTableIsAnEmptyFile()
 {
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     const QString path = m_exportFolder->filePath("empty.csv");
     m_scope->Recorder.NextFileName = path;
@@ -284,7 +284,7 @@ void TestScoresForm::exportReplacesAnOlderFile()
     AddResult(FiveResults().at(0));
     const QString path = m_exportFolder->filePath("older.csv");
     WriteFile(path, QByteArray(500, 'x'));
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     m_scope->Recorder.NextFileName = path;
     form.ExportBitBtnClick();
@@ -294,7 +294,7 @@ void TestScoresForm::exportReplacesAnOlderFile()
 void TestScoresForm::exportCancelledOrUnnamed()
 {
     AddResult(FiveResults().at(0));
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     m_scope->Recorder.NextFileName = QString();
     form.ExportBitBtnClick();
@@ -331,7 +331,7 @@ void TestScoresForm::exportToAnUncreatablePathThrows()
     }
     const QString good = m_exportFolder->filePath("good.csv");
     WriteFile(good, "good old contents\r\n");
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     const QString path = m_exportFolder->filePath(target);
     m_scope->Recorder.NextFileName = path;
@@ -360,7 +360,7 @@ void TestScoresForm::enterAndEscapeClose_data()
 void TestScoresForm::enterAndEscapeClose()
 {
     QFETCH(int, key);
-    TScoresForm form(*m_images);
+    TScoresForm form(*m_images, m_scope->Store());
     form.show();
     QTest::keyClick(&form, static_cast<Qt::Key>(key));
     QVERIFY(!form.isVisible());

@@ -12,7 +12,7 @@ std::string LitPattern(const TBoard& board, const std::vector<int>& numbers)
 {
     std::string pattern;
     for (const int number : numbers) {
-        pattern += board.Tiles[number].Hinted ? '1' : '0';
+        pattern += board.Tiles()[number].Hinted ? '1' : '0';
     }
     return pattern;
 }
@@ -20,7 +20,7 @@ std::string LitPattern(const TBoard& board, const std::vector<int>& numbers)
 std::vector<int> LitTiles(const TBoard& board)
 {
     std::vector<int> lit;
-    for (const TTileClass& tile : board.Tiles) {
+    for (const TTileClass& tile : board.Tiles()) {
         if (tile.Hinted) {
             lit.push_back(tile.Number());
         }
@@ -30,7 +30,7 @@ std::vector<int> LitTiles(const TBoard& board)
 
 } // namespace
 
-class TstHintClock : public QObject {
+class TestHintClock : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,7 +50,7 @@ private slots:
     void clockStopsAtItsTop();
 };
 
-void TstHintClock::blinkHalf_data()
+void TestHintClock::blinkHalf_data()
 {
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("micros");
@@ -62,7 +62,7 @@ void TstHintClock::blinkHalf_data()
     QTest::newRow("255") << 255 << 900000;
 }
 
-void TstHintClock::blinkHalf()
+void TestHintClock::blinkHalf()
 {
     QFETCH(int, speed);
     QFETCH(int, micros);
@@ -72,18 +72,20 @@ void TstHintClock::blinkHalf()
 
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
-    test.Game.Settings.HintSpeed = static_cast<std::uint8_t>(speed);
+    TGameSettings settings = test.Game.Settings();
+    settings.HintSpeed = static_cast<std::uint8_t>(speed);
+    test.Game.SetSettings(settings);
     test.Game.HintActionExecute();
     QCOMPARE(test.Effects.Count("Wait " + std::to_string(micros)), 10);
     QCOMPARE(test.Effects.CountPrefix("Wait"), 10);
 }
 
-void TstHintClock::hintLightsFoundPairAndCharges()
+void TestHintClock::hintLightsFoundPairAndCharges()
 {
     TTestGame test;
     // Tile 1 has no partner; 5 and 6 are the lowest pair, 9 and 10 the next.
     BuildBoard(test, Spread({1, 5, 9, 10, 6}));
-    test.Game.ElapsedSeconds = 19;
+    test.Game.SetClock(19, test.Game.HintCount());
     test.Game.GameTimerTimer();
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:20"));
     test.Effects.Calls.clear();
@@ -91,13 +93,13 @@ void TstHintClock::hintLightsFoundPairAndCharges()
     std::vector<std::string> lit;
     std::vector<bool> hinting;
     test.Effects.OnWait = [&](int) {
-        lit.push_back(LitPattern(test.Game.Board, {1, 5, 6, 9, 10}));
+        lit.push_back(LitPattern(test.Game.Board(), {1, 5, 6, 9, 10}));
         hinting.push_back(test.Game.IsHinting());
     };
     test.Game.HintActionExecute();
 
-    QCOMPARE(test.Game.HintCount, 1);
-    QCOMPARE(test.Game.ElapsedSeconds, 30);
+    QCOMPARE(test.Game.HintCount(), 1);
+    QCOMPARE(test.Game.ElapsedSeconds(), 30);
     const std::vector<std::string> opening(test.Effects.Calls.begin(),
                                            test.Effects.Calls.begin() + 4);
     QCOMPARE(opening, (std::vector<std::string>{"Status 0 Tiles left:  5/184", "Status 1 Hints:  1",
@@ -106,7 +108,7 @@ void TstHintClock::hintLightsFoundPairAndCharges()
                                             "01100", "00000", "01100", "00000"}));
     QCOMPARE(hinting, std::vector<bool>(10, true));
     QVERIFY(!test.Game.IsHinting());
-    QVERIFY(LitTiles(test.Game.Board).empty());
+    QVERIFY(LitTiles(test.Game.Board()).empty());
     QCOMPARE(test.Effects.Count("RepaintBoard"), 10);
     QCOMPARE(test.Effects.CountPrefix("EnableGameTimer"), 0);
 
@@ -114,32 +116,31 @@ void TstHintClock::hintLightsFoundPairAndCharges()
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:31"));
 }
 
-void TstHintClock::hintWithoutMoveChargesNothing()
+void TestHintClock::hintWithoutMoveChargesNothing()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 5, 9}));
-    test.Game.ElapsedSeconds = 12;
-    test.Game.HintCount = 2;
+    test.Game.SetClock(12, 2);
     test.Game.HintActionExecute();
     QCOMPARE(test.Effects.Calls,
              (std::vector<std::string>{"ShowInformation " + std::string(NoMovesText)}));
-    QCOMPARE(test.Game.ElapsedSeconds, 12);
-    QCOMPARE(test.Game.HintCount, 2);
+    QCOMPARE(test.Game.ElapsedSeconds(), 12);
+    QCOMPARE(test.Game.HintCount(), 2);
 }
 
-void TstHintClock::selectedTileStaysSelected()
+void TestHintClock::selectedTileStaysSelected()
 {
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
     PressTile(test, 6);
     std::vector<bool> selected;
-    test.Effects.OnWait = [&](int) { selected.push_back(test.Game.Board.Tiles[6].Selected); };
+    test.Effects.OnWait = [&](int) { selected.push_back(test.Game.Board().Tiles()[6].Selected); };
     test.Game.HintActionExecute();
     QCOMPARE(selected, std::vector<bool>(10, true));
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(6));
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(6));
 }
 
-void TstHintClock::nestedPressRemovesHintedPair()
+void TestHintClock::nestedPressRemovesHintedPair()
 {
     TTestGame test;
     BuildBoard(test, Spread({5, 6, 9, 10, 13}));
@@ -149,24 +150,24 @@ void TstHintClock::nestedPressRemovesHintedPair()
             PressTile(test, 5);
             PressTile(test, 6);
         }
-        lit.push_back(LitPattern(test.Game.Board, {5, 6, 9, 10}));
+        lit.push_back(LitPattern(test.Game.Board(), {5, 6, 9, 10}));
     };
     test.Game.HintActionExecute();
 
-    QVERIFY(!test.Game.Board.Tiles[5].Present);
-    QVERIFY(!test.Game.Board.Tiles[6].Present);
-    QCOMPARE(test.Game.Board.UndoCount(), 1);
+    QVERIFY(!test.Game.Board().Tiles()[5].Present);
+    QVERIFY(!test.Game.Board().Tiles()[6].Present);
+    QCOMPARE(test.Game.Board().UndoCount(), 1);
     QCOMPARE(lit, (std::vector<std::string>{"1100", "0000", "1100", "0000", "1100", "0000", "1100",
                                             "0000", "1100", "0000"}));
-    QVERIFY(LitTiles(test.Game.Board).empty());
+    QVERIFY(LitTiles(test.Game.Board()).empty());
 }
 
-void TstHintClock::nestedNewGameKeepsBlinkingSameTiles()
+void TestHintClock::nestedNewGameKeepsBlinkingSameTiles()
 {
     TTestGame test;
-    test.Game.Board.CreateTiles(1);
+    test.Game.Board().CreateTiles(1);
     test.Game.FormShow();
-    const auto pair = test.Game.Board.FindMove();
+    const auto pair = test.Game.Board().FindMove();
     QVERIFY(pair.has_value());
     const std::vector<int> expected{pair->First, pair->Second};
 
@@ -175,7 +176,7 @@ void TstHintClock::nestedNewGameKeepsBlinkingSameTiles()
         if (index == 2) {
             test.Game.NewGameActionExecute();
         }
-        lit.push_back(LitTiles(test.Game.Board));
+        lit.push_back(LitTiles(test.Game.Board()));
     };
     test.Game.HintActionExecute();
 
@@ -184,12 +185,12 @@ void TstHintClock::nestedNewGameKeepsBlinkingSameTiles()
         QCOMPARE(lit[index], index % 2 == 0 ? expected : std::vector<int>{});
     }
     // The new game reset the counters after the hint had charged them.
-    QCOMPARE(test.Game.HintCount, 0);
-    QCOMPARE(test.Game.ElapsedSeconds, 0);
-    QCOMPARE(test.Game.Board.PresentCount(), TileCount);
+    QCOMPARE(test.Game.HintCount(), 0);
+    QCOMPARE(test.Game.ElapsedSeconds(), 0);
+    QCOMPARE(test.Game.Board().PresentCount(), TileCount);
 }
 
-void TstHintClock::nestedHintRunsToItsEnd()
+void TestHintClock::nestedHintRunsToItsEnd()
 {
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
@@ -204,12 +205,12 @@ void TstHintClock::nestedHintRunsToItsEnd()
     QCOMPARE(test.Effects.CountPrefix("Wait"), 20);
     QCOMPARE(hinting, std::vector<bool>(20, true));
     QVERIFY(!test.Game.IsHinting());
-    QCOMPARE(test.Game.HintCount, 2);
-    QCOMPARE(test.Game.ElapsedSeconds, 20);
-    QVERIFY(LitTiles(test.Game.Board).empty());
+    QCOMPARE(test.Game.HintCount(), 2);
+    QCOMPARE(test.Game.ElapsedSeconds(), 20);
+    QVERIFY(LitTiles(test.Game.Board()).empty());
 }
 
-void TstHintClock::clockText_data()
+void TestHintClock::clockText_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("text");
@@ -228,14 +229,14 @@ void TstHintClock::clockText_data()
     QTest::newRow("negative") << -5 << "0:00:00";
 }
 
-void TstHintClock::clockText()
+void TestHintClock::clockText()
 {
     QFETCH(int, seconds);
     QFETCH(QString, text);
     QCOMPARE(TGameControl::ClockText(seconds), text.toStdString());
 }
 
-void TstHintClock::tick_data()
+void TestHintClock::tick_data()
 {
     QTest::addColumn<int>("after");
     QTest::addColumn<QString>("text");
@@ -250,42 +251,44 @@ void TstHintClock::tick_data()
     QTest::newRow("36000") << 36000 << "Time:  10:00:00";
 }
 
-void TstHintClock::tick()
+void TestHintClock::tick()
 {
     QFETCH(int, after);
     QFETCH(QString, text);
 
     TTestGame test;
-    test.Game.ElapsedSeconds = after - 1;
+    test.Game.SetClock(after - 1, test.Game.HintCount());
     test.Game.GameTimerTimer();
-    QCOMPARE(test.Game.ElapsedSeconds, after);
+    QCOMPARE(test.Game.ElapsedSeconds(), after);
     QCOMPARE(test.Effects.Calls, (std::vector<std::string>{"Status 2 " + text.toStdString()}));
 }
 
-void TstHintClock::firstTickAfterNewGame()
+void TestHintClock::firstTickAfterNewGame()
 {
     TTestGame test;
-    test.Game.Board.CreateTiles(2);
-    test.Game.Settings.MapNumber = 2;
-    test.Game.ElapsedSeconds = 500;
+    test.Game.Board().CreateTiles(2);
+    TGameSettings settings = test.Game.Settings();
+    settings.MapNumber = 2;
+    test.Game.SetSettings(settings);
+    test.Game.SetClock(500, test.Game.HintCount());
     test.Game.StartNewGame();
     QCOMPARE(test.Effects.Status.count(TStatusPanel::Time), std::size_t(0));
     test.Game.GameTimerTimer();
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:01"));
 }
 
-void TstHintClock::clockStopsAtItsTop()
+void TestHintClock::clockStopsAtItsTop()
 {
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
-    test.Game.ElapsedSeconds = std::numeric_limits<std::int32_t>::max() - 3;
-    test.Game.HintCount = std::numeric_limits<std::int32_t>::max();
+    test.Game.SetClock(std::numeric_limits<std::int32_t>::max() - 3,
+                       std::numeric_limits<std::int32_t>::max());
     test.Game.HintActionExecute();
-    QCOMPARE(test.Game.ElapsedSeconds, std::numeric_limits<std::int32_t>::max());
-    QCOMPARE(test.Game.HintCount, std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(test.Game.ElapsedSeconds(), std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(test.Game.HintCount(), std::numeric_limits<std::int32_t>::max());
     test.Game.GameTimerTimer();
-    QCOMPARE(test.Game.ElapsedSeconds, std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(test.Game.ElapsedSeconds(), std::numeric_limits<std::int32_t>::max());
 }
 
-QTEST_GUILESS_MAIN(TstHintClock)
+QTEST_GUILESS_MAIN(TestHintClock)
 #include "tst_hint_clock.moc"

@@ -3,7 +3,7 @@
 
 #include "game_test_support.h"
 
-class TstHitTest : public QObject {
+class TestHitTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -13,7 +13,7 @@ private slots:
     void choice();
 };
 
-void TstHitTest::hitArea_data()
+void TestHitTest::hitArea_data()
 {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
@@ -42,7 +42,7 @@ void TstHitTest::hitArea_data()
     QTest::newRow("above the image, top+1") << 0 << 0 << 6 << 6 << 1 << false;
 }
 
-void TstHitTest::hitArea()
+void TestHitTest::hitArea()
 {
     QFETCH(int, x);
     QFETCH(int, y);
@@ -58,7 +58,7 @@ void TstHitTest::hitArea()
     QCOMPARE(test.Game.HitTest(left + dx, top + dy), TTileNumber(hits ? 7 : 0));
 }
 
-void TstHitTest::choice_data()
+void TestHitTest::choice_data()
 {
     QTest::addColumn<TPlaces>("places");
     QTest::addColumn<int>("px");
@@ -94,7 +94,7 @@ void TstHitTest::choice_data()
     QTest::newRow("far outside") << TPlaces{{1, 0, 0, 0}} << -100000 << 100000 << 0;
 }
 
-void TstHitTest::choice()
+void TestHitTest::choice()
 {
     QFETCH(TPlaces, places);
     QFETCH(int, px);
@@ -106,5 +106,5 @@ void TstHitTest::choice()
     QCOMPARE(int(test.Game.HitTest(px, py)), expected);
 }
 
-QTEST_GUILESS_MAIN(TstHitTest)
+QTEST_GUILESS_MAIN(TestHitTest)
 #include "tst_hit_test.moc"

@@ -3,7 +3,7 @@
 
 #include "game_test_support.h"
 
-class TstPlay : public QObject {
+class TestPlay : public QObject {
     Q_OBJECT
 
 private slots:
@@ -25,7 +25,7 @@ private slots:
     void noMovesMessageOnce();
 };
 
-void TstPlay::everyPressStartsTheClockFirst()
+void TestPlay::everyPressStartsTheClockFirst()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 5}));
@@ -36,27 +36,27 @@ void TstPlay::everyPressStartsTheClockFirst()
     QCOMPARE(test.Effects.Calls.front(), std::string("EnableGameTimer 1"));
 }
 
-void TstPlay::selectAndDeselect()
+void TestPlay::selectAndDeselect()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 5}));
     PressEmptyBoard(test);
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(0));
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
     QCOMPARE(test.Effects.Last(), std::string("RepaintBoard"));
 
     PressTile(test, 5);
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(5));
-    QVERIFY(test.Game.Board.Tiles[5].Selected);
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(5));
+    QVERIFY(test.Game.Board().Tiles()[5].Selected);
     QCOMPARE(test.Effects.Last(), std::string("RepaintBoard"));
 
     test.Effects.Calls.clear();
     PressTile(test, 5);
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(0));
-    QVERIFY(!test.Game.Board.Tiles[5].Selected);
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
+    QVERIFY(!test.Game.Board().Tiles()[5].Selected);
     QCOMPARE(test.Effects.Calls, (std::vector<std::string>{"EnableGameTimer 1", "RepaintBoard"}));
 }
 
-void TstPlay::otherFaceOrEmptyBoardChangesNothing()
+void TestPlay::otherFaceOrEmptyBoardChangesNothing()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 5, 9}));
@@ -64,27 +64,27 @@ void TstPlay::otherFaceOrEmptyBoardChangesNothing()
     test.Effects.Calls.clear();
     PressTile(test, 5);
     PressEmptyBoard(test);
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(1));
-    QVERIFY(test.Game.Board.Tiles[1].Selected);
-    QVERIFY(!test.Game.Board.Tiles[5].Selected);
-    QCOMPARE(test.Game.Board.PresentCount(), 3);
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(1));
+    QVERIFY(test.Game.Board().Tiles()[1].Selected);
+    QVERIFY(!test.Game.Board().Tiles()[5].Selected);
+    QCOMPARE(test.Game.Board().PresentCount(), 3);
     QCOMPARE(test.Effects.Calls,
              (std::vector<std::string>{"EnableGameTimer 1", "EnableGameTimer 1"}));
 }
 
-void TstPlay::sameFaceRemovesPair()
+void TestPlay::sameFaceRemovesPair()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2, 5, 6, 9}));
     PressTile(test, 2);
     PressTile(test, 1);
-    const TBoard& board = test.Game.Board;
+    const TBoard& board = test.Game.Board();
     QCOMPARE(board.PresentCount(), 3);
-    QVERIFY(!board.Tiles[1].Present && !board.Tiles[2].Present);
-    QVERIFY(!board.Tiles[1].Selected && !board.Tiles[2].Selected);
-    QCOMPARE(board.SelectedTile, TTileNumber(0));
+    QVERIFY(!board.Tiles()[1].Present && !board.Tiles()[2].Present);
+    QVERIFY(!board.Tiles()[1].Selected && !board.Tiles()[2].Selected);
+    QCOMPARE(board.SelectedTile(), TTileNumber(0));
     QCOMPARE(board.UndoCount(), 1);
-    QCOMPARE(board.UndoStack.Entry(1), (TTilePair{2, 1}));
+    QCOMPARE(board.UndoStack().Entry(1), (TTilePair{2, 1}));
     QCOMPARE(test.Effects.Count("EnableUndo 1"), 1);
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  3/184"));
     QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 0);
@@ -92,44 +92,43 @@ void TstPlay::sameFaceRemovesPair()
     QCOMPARE(test.Effects.Last(), std::string("RepaintBoard"));
 }
 
-void TstPlay::threeRemovalsThreeUndos()
+void TestPlay::threeRemovalsThreeUndos()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2, 5, 6, 9, 10, 13, 14}));
-    test.Game.ElapsedSeconds = 77;
-    test.Game.HintCount = 3;
+    test.Game.SetClock(77, 3);
     const std::vector<TTilePair> pairs{{1, 2}, {6, 5}, {9, 10}};
     int left = 8;
     for (const TTilePair& pair : pairs) {
         PressTile(test, pair.First);
         PressTile(test, pair.Second);
         left -= 2;
-        QCOMPARE(test.Game.Board.PresentCount(), left);
+        QCOMPARE(test.Game.Board().PresentCount(), left);
     }
-    QCOMPARE(test.Game.Board.UndoCount(), 3);
+    QCOMPARE(test.Game.Board().UndoCount(), 3);
 
     test.Effects.Calls.clear();
     for (int undo = 2; undo >= 0; --undo) {
         test.Game.UndoActionExecute();
         left += 2;
         const TTilePair back = pairs[undo];
-        QVERIFY(test.Game.Board.Tiles[back.First].Present);
-        QVERIFY(test.Game.Board.Tiles[back.Second].Present);
+        QVERIFY(test.Game.Board().Tiles()[back.First].Present);
+        QVERIFY(test.Game.Board().Tiles()[back.Second].Present);
         for (int other = 0; other < undo; ++other) {
-            QVERIFY(!test.Game.Board.Tiles[pairs[other].First].Present);
+            QVERIFY(!test.Game.Board().Tiles()[pairs[other].First].Present);
         }
-        QCOMPARE(test.Game.Board.UndoCount(), undo);
+        QCOMPARE(test.Game.Board().UndoCount(), undo);
         QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft],
                  "Tiles left:  " + std::to_string(left) + "/184");
         QCOMPARE(test.Effects.Count("EnableUndo 0"), undo == 0 ? 1 : 0);
     }
     QCOMPARE(test.Effects.Last(), std::string("Status 1 Hints:  3"));
-    QCOMPARE(test.Game.ElapsedSeconds, 77);
-    QCOMPARE(test.Game.HintCount, 3);
+    QCOMPARE(test.Game.ElapsedSeconds(), 77);
+    QCOMPARE(test.Game.HintCount(), 3);
     QCOMPARE(test.Effects.CountPrefix("EnableGameTimer"), 0);
 }
 
-void TstPlay::undoKeepsSelection()
+void TestPlay::undoKeepsSelection()
 {
     TTestGame test;
     // Tiles 1 to 4 share a face; tile 2 lies on tile 1.
@@ -139,50 +138,50 @@ void TstPlay::undoKeepsSelection()
     PressTile(test, 2);
     PressTile(test, 3);
     PressTile(test, 1);
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(1));
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(1));
 
     test.Game.UndoActionExecute();
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(1));
-    QVERIFY(test.Game.Board.Tiles[1].Selected);
-    QVERIFY(!test.Game.Board.Tiles[1].Uncovered);
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(1));
+    QVERIFY(test.Game.Board().Tiles()[1].Selected);
+    QVERIFY(!test.Game.Board().Tiles()[1].Uncovered);
     // The selection was free when chosen and is not examined again.
     PressTile(test, 4);
-    QVERIFY(!test.Game.Board.Tiles[1].Present);
-    QVERIFY(!test.Game.Board.Tiles[4].Present);
-    QCOMPARE(test.Game.Board.UndoStack.Entry(1), (TTilePair{1, 4}));
+    QVERIFY(!test.Game.Board().Tiles()[1].Present);
+    QVERIFY(!test.Game.Board().Tiles()[4].Present);
+    QCOMPARE(test.Game.Board().UndoStack().Entry(1), (TTilePair{1, 4}));
 }
 
-void TstPlay::undoOnEmptyStack()
+void TestPlay::undoOnEmptyStack()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2}));
     test.Game.UndoActionExecute();
-    QCOMPARE(test.Game.Board.PresentCount(), 2);
+    QCOMPARE(test.Game.Board().PresentCount(), 2);
     QCOMPARE(test.Effects.Calls,
              (std::vector<std::string>{"EnableUndo 0", "Status 0 Tiles left:  2/184",
                                        "Status 1 Hints:  0"}));
 }
 
-void TstPlay::shuffleEmptiesUndo()
+void TestPlay::shuffleEmptiesUndo()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2, 5, 6, 9, 10, 13, 14}));
     PressTile(test, 1);
     PressTile(test, 2);
     PressTile(test, 5);
-    const TPositionList before = PresentPositions(test.Game.Board);
+    const TPositionList before = PresentPositions(test.Game.Board());
     test.Effects.Calls.clear();
     test.Game.ShuffleActionExecute();
-    QCOMPARE(test.Game.Board.UndoCount(), 0);
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(0));
-    QVERIFY(!test.Game.Board.Tiles[5].Selected);
+    QCOMPARE(test.Game.Board().UndoCount(), 0);
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
+    QVERIFY(!test.Game.Board().Tiles()[5].Selected);
     QCOMPARE(test.Effects.Count("EnableUndo 0"), 1);
     QCOMPARE(test.Effects.Last(), std::string("RepaintBoard"));
-    QCOMPARE(PresentPositions(test.Game.Board), before);
-    QCOMPARE(test.Game.Board.PresentCount(), 6);
+    QCOMPARE(PresentPositions(test.Game.Board()), before);
+    QCOMPARE(test.Game.Board().PresentCount(), 6);
 }
 
-void TstPlay::win_data()
+void TestPlay::win_data()
 {
     QTest::addColumn<int>("map");
     QTest::addColumn<int>("elapsed");
@@ -194,7 +193,7 @@ void TstPlay::win_data()
     QTest::newRow("damaged map number") << 0 << 0 << 7 << "ShowWinner 0:00:01|7|currentMap: 0";
 }
 
-void TstPlay::win()
+void TestPlay::win()
 {
     QFETCH(int, map);
     QFETCH(int, elapsed);
@@ -203,9 +202,10 @@ void TstPlay::win()
 
     TTestGame test;
     BuildBoard(test, Spread({9, 10}));
-    test.Game.Settings.MapNumber = static_cast<std::uint8_t>(map);
-    test.Game.ElapsedSeconds = elapsed;
-    test.Game.HintCount = hints;
+    TGameSettings settings = test.Game.Settings();
+    settings.MapNumber = static_cast<std::uint8_t>(map);
+    test.Game.SetSettings(settings);
+    test.Game.SetClock(elapsed, hints);
     PressTile(test, 9);
     test.Effects.Calls.clear();
     PressTile(test, 10);
@@ -220,12 +220,12 @@ void TstPlay::win()
                                             "EnableGameTimer 0",
                                             winner.toStdString()};
     QCOMPARE(test.Effects.Calls, expected);
-    QCOMPARE(test.Game.Board.UndoCount(), 0);
-    QCOMPARE(test.Game.ElapsedSeconds, elapsed + 1);
-    QCOMPARE(test.Game.HintCount, hints);
+    QCOMPARE(test.Game.Board().UndoCount(), 0);
+    QCOMPARE(test.Game.ElapsedSeconds(), elapsed + 1);
+    QCOMPARE(test.Game.HintCount(), hints);
 }
 
-void TstPlay::pressAfterWinRestartsClock()
+void TestPlay::pressAfterWinRestartsClock()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2}));
@@ -238,24 +238,25 @@ void TstPlay::pressAfterWinRestartsClock()
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:02"));
 }
 
-void TstPlay::newGameAfterWin()
+void TestPlay::newGameAfterWin()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2}));
-    test.Game.Settings.MapNumber = 4;
-    test.Game.ElapsedSeconds = 90;
-    test.Game.HintCount = 5;
+    TGameSettings settings = test.Game.Settings();
+    settings.MapNumber = 4;
+    test.Game.SetSettings(settings);
+    test.Game.SetClock(90, 5);
     PressTile(test, 1);
     PressTile(test, 2);
     test.Effects.Calls.clear();
     test.Game.NewGameActionExecute();
 
-    const TBoard& board = test.Game.Board;
+    const TBoard& board = test.Game.Board();
     QCOMPARE(board.PresentCount(), TileCount);
     QCOMPARE(PresentPositions(board), MapPositions(4));
     QCOMPARE(board.UndoCount(), 0);
-    QCOMPARE(test.Game.ElapsedSeconds, 0);
-    QCOMPARE(test.Game.HintCount, 0);
+    QCOMPARE(test.Game.ElapsedSeconds(), 0);
+    QCOMPARE(test.Game.HintCount(), 0);
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
     QCOMPARE(test.Effects.Status[TStatusPanel::Hints], std::string("Hints:  0"));
     QCOMPARE(test.Effects.Count("EnableUndo 0"), 1);
@@ -266,36 +267,35 @@ void TstPlay::newGameAfterWin()
     QVERIFY(board.FindMove().has_value());
 }
 
-void TstPlay::newGameKeepsMapAndSettings()
+void TestPlay::newGameKeepsMapAndSettings()
 {
     TTestGame test;
-    test.Game.Settings = TGameSettings{0, 6, 5, 2};
-    test.Game.Board.CreateTiles(6);
+    test.Game.SetSettings(TGameSettings{0, 6, 5, 2});
+    test.Game.Board().CreateTiles(6);
     test.Game.FormShow();
-    const auto pair = test.Game.Board.FindMove();
+    const auto pair = test.Game.Board().FindMove();
     QVERIFY(pair.has_value());
-    test.Game.Board.Tiles[pair->First].Present = false;
-    test.Game.Board.Tiles[pair->Second].Present = false;
-    test.Game.Board.UndoStack.Push(*pair);
-    test.Game.Board.Tiles[1].Selected = true;
-    test.Game.Board.SelectedTile = 1;
-    test.Game.ElapsedSeconds = 300;
+    test.Game.Board().Tiles()[pair->First].Present = false;
+    test.Game.Board().Tiles()[pair->Second].Present = false;
+    test.Game.Board().UndoStack().Push(*pair);
+    test.Game.Board().Select(1);
+    test.Game.SetClock(300, test.Game.HintCount());
 
     test.Game.StartNewGame();
-    QCOMPARE(test.Game.Settings.FaceStyle, std::uint8_t(0));
-    QCOMPARE(test.Game.Settings.MapNumber, std::uint8_t(6));
-    QCOMPARE(test.Game.Settings.BackgroundIndex, std::uint8_t(5));
-    QCOMPARE(test.Game.Settings.HintSpeed, std::uint8_t(2));
-    QCOMPARE(PresentPositions(test.Game.Board), MapPositions(6));
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(0));
-    for (const TTileClass& tile : test.Game.Board.Tiles) {
+    QCOMPARE(test.Game.Settings().FaceStyle, std::uint8_t(0));
+    QCOMPARE(test.Game.Settings().MapNumber, std::uint8_t(6));
+    QCOMPARE(test.Game.Settings().BackgroundIndex, std::uint8_t(5));
+    QCOMPARE(test.Game.Settings().HintSpeed, std::uint8_t(2));
+    QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(6));
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
+    for (const TTileClass& tile : test.Game.Board().Tiles()) {
         QVERIFY(!tile.Selected);
     }
-    QCOMPARE(test.Game.Board.UndoCount(), 0);
-    QCOMPARE(test.Game.ElapsedSeconds, 0);
+    QCOMPARE(test.Game.Board().UndoCount(), 0);
+    QCOMPARE(test.Game.ElapsedSeconds(), 0);
 }
 
-void TstPlay::loss_data()
+void TestPlay::loss_data()
 {
     QTest::addColumn<int>("stackHeight");
     QTest::addColumn<bool>("lost");
@@ -308,7 +308,7 @@ void TstPlay::loss_data()
     QTest::newRow("10 left in one stack") << 10 << false;
 }
 
-void TstPlay::loss()
+void TestPlay::loss()
 {
     QFETCH(int, stackHeight);
     QFETCH(bool, lost);
@@ -321,7 +321,7 @@ void TstPlay::loss()
     BuildBoard(test, places);
     PressTile(test, 1);
     PressTile(test, 2);
-    QCOMPARE(test.Game.Board.PresentCount(), stackHeight);
+    QCOMPARE(test.Game.Board().PresentCount(), stackHeight);
     QCOMPARE(test.Effects.Count("ShowInformation " + LossText), lost ? 1 : 0);
     QCOMPARE(test.Effects.Count("ShowInformation " + std::string(NoMovesText)), lost ? 0 : 1);
     QCOMPARE(test.Effects.Last(), lost ? std::string("EnableGameTimer 0")
@@ -329,7 +329,7 @@ void TstPlay::loss()
     QCOMPARE(test.Effects.CountPrefix("ShowWinner"), 0);
 }
 
-void TstPlay::noMovesMessageOnce()
+void TestPlay::noMovesMessageOnce()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2, 5, 9, 13}));
@@ -339,8 +339,8 @@ void TstPlay::noMovesMessageOnce()
     QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 1);
     QCOMPARE(test.Effects.Last(), "ShowInformation " + std::string(NoMovesText));
     QCOMPARE(test.Effects.Count("EnableGameTimer 0"), 0);
-    QCOMPARE(test.Game.Board.PresentCount(), 3);
+    QCOMPARE(test.Game.Board().PresentCount(), 3);
 }
 
-QTEST_GUILESS_MAIN(TstPlay)
+QTEST_GUILESS_MAIN(TestPlay)
 #include "tst_play.moc"

@@ -26,7 +26,7 @@ void CompareSettings(const TGameSettings& actual, const TSettingsRow& expected)
 
 } // namespace
 
-class TstStartOptions : public QObject {
+class TestStartOptions : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,7 +36,6 @@ private slots:
     void storedSettings();
     void storeErrorEndsStartUp();
     void settingsFromChoices();
-    void optionsSameMap_data();
     void optionsSameMap();
     void optionsOtherMap();
 
@@ -44,34 +43,34 @@ private:
     std::unique_ptr<QTemporaryDir> m_config;
 };
 
-void TstStartOptions::init()
+void TestStartOptions::init()
 {
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
     qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
 }
 
-void TstStartOptions::firstStartOnEmptyStore()
+void TestStartOptions::firstStartOnEmptyStore()
 {
     TTestGame test;
     TRegOptions store;
     test.Game.FormCreate(store);
-    CompareSettings(test.Game.Settings, {1, 1, 1, 1});
-    QCOMPARE(test.Game.Board.UndoCount(), 0);
+    CompareSettings(test.Game.Settings(), {1, 1, 1, 1});
+    QCOMPARE(test.Game.Board().UndoCount(), 0);
     QVERIFY(test.Effects.Calls.empty());
 
     test.Game.FormShow();
-    QCOMPARE(PresentPositions(test.Game.Board), MapPositions(1));
+    QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(1));
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
     QCOMPARE(test.Effects.Status[TStatusPanel::Hints], std::string("Hints:  0"));
     QCOMPARE(test.Effects.Status.count(TStatusPanel::Time), std::size_t(0));
     QCOMPARE(test.Effects.Count("EnableGameTimer 1"), 0);
-    QCOMPARE(test.Game.ElapsedSeconds, 0);
-    QCOMPARE(test.Game.HintCount, 0);
-    QVERIFY(test.Game.Board.FindMove().has_value());
+    QCOMPARE(test.Game.ElapsedSeconds(), 0);
+    QCOMPARE(test.Game.HintCount(), 0);
+    QVERIFY(test.Game.Board().FindMove().has_value());
 }
 
-void TstStartOptions::storedSettings_data()
+void TestStartOptions::storedSettings_data()
 {
     QTest::addColumn<int>("face");
     QTest::addColumn<int>("background");
@@ -86,7 +85,7 @@ void TstStartOptions::storedSettings_data()
     QTest::newRow("map index 7") << 7 << 200 << 7 << 1 << 8;
 }
 
-void TstStartOptions::storedSettings()
+void TestStartOptions::storedSettings()
 {
     QFETCH(int, face);
     QFETCH(int, background);
@@ -105,15 +104,15 @@ void TstStartOptions::storedSettings()
     TTestGame test;
     TRegOptions store;
     test.Game.FormCreate(store);
-    CompareSettings(test.Game.Settings, {face, mapNumber, background, hintSpeed});
+    CompareSettings(test.Game.Settings(), {face, mapNumber, background, hintSpeed});
 
     test.Game.FormShow();
     const int shownMap = mapNumber >= 1 && mapNumber <= MapCount ? mapNumber : 1;
-    QCOMPARE(PresentPositions(test.Game.Board), MapPositions(shownMap));
+    QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(shownMap));
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
 }
 
-void TstStartOptions::storeErrorEndsStartUp()
+void TestStartOptions::storeErrorEndsStartUp()
 {
     // A file where the settings folder belongs makes every write fail.
     QFile blocker(m_config->filePath("velumi"));
@@ -131,77 +130,60 @@ void TstStartOptions::storeErrorEndsStartUp()
     }
     QCOMPARE(message, QString("Failed to set data for 'face'"));
     // The steps after the failing call did not run: no tile was created.
-    QCOMPARE(int(test.Game.Board.Tiles[1].Number()), 0);
+    QCOMPARE(int(test.Game.Board().Tiles()[1].Number()), 0);
     QVERIFY(test.Effects.Calls.empty());
 }
 
-void TstStartOptions::settingsFromChoices()
+void TestStartOptions::settingsFromChoices()
 {
-    const TGameSettings last = TGameControl::SettingsFromChoices(0, 5, 6, 2);
+    const TGameSettings last = SettingsFromChoices(0, 5, 6, 2);
     CompareSettings(last, {0, 7, 5, 2});
-    const TGameSettings first = TGameControl::SettingsFromChoices(1, 0, 0, 1);
+    const TGameSettings first = SettingsFromChoices(1, 0, 0, 1);
     CompareSettings(first, {1, 1, 0, 1});
-    CompareSettings(TGameControl::SettingsFromChoices(1, 0, 255, 1), {1, 0, 0, 1});
+    CompareSettings(SettingsFromChoices(1, 0, 255, 1), {1, 0, 0, 1});
 }
 
-void TstStartOptions::optionsSameMap_data()
+void TestStartOptions::optionsSameMap()
 {
-    QTest::addColumn<int>("lParam");
-
-    for (const int lParam : {0, 1, 2, 3, 5, -4}) {
-        QTest::addRow("lParam %d", lParam) << lParam;
-    }
-}
-
-void TstStartOptions::optionsSameMap()
-{
-    QFETCH(int, lParam);
-
     TTestGame test;
     BuildBoard(test, Spread({1, 2, 5, 6, 9}));
     PressTile(test, 1);
     PressTile(test, 2);
     PressTile(test, 5);
-    test.Game.ElapsedSeconds = 65;
-    test.Game.HintCount = 4;
-    const TPositionList positions = PresentPositions(test.Game.Board);
+    test.Game.SetClock(65, 4);
+    const TPositionList positions = PresentPositions(test.Game.Board());
     test.Effects.Calls.clear();
 
-    // The dialog's map choice differs, but without the map code it is not read.
-    const int result =
-        test.Game.OptionsChanged(TGameControl::SettingsFromChoices(0, 3, 4, 2), lParam);
-    QCOMPARE(result, 1);
-    CompareSettings(test.Game.Settings, {0, 1, 3, 2});
-    QCOMPARE(PresentPositions(test.Game.Board), positions);
-    QCOMPARE(test.Game.Board.PresentCount(), 3);
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(5));
-    QVERIFY(test.Game.Board.Tiles[5].Selected);
-    QCOMPARE(test.Game.Board.UndoCount(), 1);
-    QCOMPARE(test.Game.ElapsedSeconds, 65);
-    QCOMPARE(test.Game.HintCount, 4);
+    // The dialog's map choice differs, but without MapChanged it is not read.
+    test.Game.OptionsChanged(TOptionsChoice{SettingsFromChoices(0, 3, 4, 2), false});
+    CompareSettings(test.Game.Settings(), {0, 1, 3, 2});
+    QCOMPARE(PresentPositions(test.Game.Board()), positions);
+    QCOMPARE(test.Game.Board().PresentCount(), 3);
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(5));
+    QVERIFY(test.Game.Board().Tiles()[5].Selected);
+    QCOMPARE(test.Game.Board().UndoCount(), 1);
+    QCOMPARE(test.Game.ElapsedSeconds(), 65);
+    QCOMPARE(test.Game.HintCount(), 4);
     QCOMPARE(test.Effects.Calls, std::vector<std::string>{"RepaintBoard"});
 }
 
-void TstStartOptions::optionsOtherMap()
+void TestStartOptions::optionsOtherMap()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2, 5, 6, 9}));
     PressTile(test, 1);
     PressTile(test, 2);
     PressTile(test, 5);
-    test.Game.ElapsedSeconds = 65;
-    test.Game.HintCount = 4;
+    test.Game.SetClock(65, 4);
     test.Effects.Calls.clear();
 
-    const int result =
-        test.Game.OptionsChanged(TGameControl::SettingsFromChoices(0, 3, 2, 0), OptionsMapChanged);
-    QCOMPARE(result, 1);
-    CompareSettings(test.Game.Settings, {0, 3, 3, 0});
-    QCOMPARE(PresentPositions(test.Game.Board), MapPositions(3));
-    QCOMPARE(test.Game.Board.SelectedTile, TTileNumber(0));
-    QCOMPARE(test.Game.Board.UndoCount(), 0);
-    QCOMPARE(test.Game.ElapsedSeconds, 0);
-    QCOMPARE(test.Game.HintCount, 0);
+    test.Game.OptionsChanged(TOptionsChoice{SettingsFromChoices(0, 3, 2, 0), true});
+    CompareSettings(test.Game.Settings(), {0, 3, 3, 0});
+    QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(3));
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
+    QCOMPARE(test.Game.Board().UndoCount(), 0);
+    QCOMPARE(test.Game.ElapsedSeconds(), 0);
+    QCOMPARE(test.Game.HintCount(), 0);
     QCOMPARE(test.Effects.Count("EnableGameTimer 1"), 1);
     QCOMPARE(test.Effects.Count("EnableHintAndShuffle 1"), 1);
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
@@ -210,5 +192,5 @@ void TstStartOptions::optionsOtherMap()
     QCOMPARE(test.Effects.Last(), std::string("RepaintBoard"));
 }
 
-QTEST_GUILESS_MAIN(TstStartOptions)
+QTEST_GUILESS_MAIN(TestStartOptions)
 #include "tst_start_options.moc"

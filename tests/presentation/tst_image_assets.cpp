@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "board/tile.h"
+#include "presentation/asset_names.h"
 #include "presentation/face_table.h"
 #include "presentation/image_store.h"
 
@@ -106,6 +107,8 @@ private slots:
     void patternMeansMeetTheTable();
     void greyedIconsAreGrey();
     void iconsAndGlyphsAreUsable();
+    void buildListsTheNamedAssets();
+    void denseBoardPicturesWaitForTheirFirstUse();
 
 private:
     std::unique_ptr<TImageForm> m_images;
@@ -431,6 +434,41 @@ void TestImageAssets::iconsAndGlyphsAreUsable()
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(icon.pixel(16, 9) | 0xff000000u, icon.pixel(16, 9));
     QVERIFY(!images->MainIcon().availableSizes().isEmpty());
+}
+
+// The resources and the package take their lists from assets/CMakeLists.txt.
+void TestImageAssets::buildListsTheNamedAssets()
+{
+    QStringList names;
+    for (const char* name : ScaledPictureNames) {
+        names << QString::fromUtf8(name);
+    }
+    QCOMPARE(QStringLiteral(VELUMI_SCALED_PICTURE_NAMES).split(' '), names);
+    QStringList sizes;
+    for (int size : ProgramIconSizes) {
+        sizes << QString::number(size);
+        QVERIFY(QFile::exists(":/velumi/" + QString::fromUtf8(ProgramIconPattern).arg(size)));
+    }
+    QCOMPARE(QStringLiteral(VELUMI_ICON_SIZES).split(' '), sizes);
+    for (const QString& name : names) {
+        QVERIFY2(QFile::exists(":/velumi/" + name + ".png"), qPrintable(name));
+        QVERIFY2(QFile::exists(":/velumi/" + name + "@2x.png"), qPrintable(name));
+    }
+}
+
+void TestImageAssets::denseBoardPicturesWaitForTheirFirstUse()
+{
+    const std::unique_ptr<TImageForm> images = TImageForm::Load();
+    QVERIFY(images->HasHighDensity());
+    QVERIFY(!images->HasLoadedDenseBoardPictures());
+    QCOMPARE(images->TileAtlas1(1).devicePixelRatio(), 1.0);
+    QVERIFY(!images->MainIconPixmap(2).isNull());
+    QVERIFY(!images->HasLoadedDenseBoardPictures());
+    const QImage& dense = images->TileAtlas2(2);
+    QVERIFY(images->HasLoadedDenseBoardPictures());
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(dense.size(), images->TileAtlas2().size() * 2);
+    QCOMPARE(images->BackgroundImage(2).size(), images->BackgroundImage().size() * 2);
 }
 
 QTEST_MAIN(TestImageAssets)

@@ -35,7 +35,7 @@ std::string_view View(const QByteArray& bytes)
 
 } // namespace
 
-class TstDelimited : public QObject {
+class TestDelimited : public QObject {
     Q_OBJECT
 
 private slots:
@@ -47,7 +47,7 @@ private slots:
     void JoinThenSplitGivesFieldsBack();
 };
 
-void TstDelimited::SplitsText_data()
+void TestDelimited::SplitsText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<uint>("separator");
@@ -126,7 +126,7 @@ void TstDelimited::SplitsText_data()
         << QByteArray("a") + S + "\xC2" << s << q << QByteArrayList{"a", "\xC2"};
 }
 
-void TstDelimited::SplitsText()
+void TestDelimited::SplitsText()
 {
     QFETCH(QByteArray, text);
     QFETCH(uint, separator);
@@ -135,7 +135,7 @@ void TstDelimited::SplitsText()
     QCOMPARE(FromFields(SplitDelimited(View(text), separator, quote)), fields);
 }
 
-void TstDelimited::JoinsFields_data()
+void TestDelimited::JoinsFields_data()
 {
     QTest::addColumn<QByteArrayList>("fields");
     QTest::addColumn<uint>("separator");
@@ -165,7 +165,7 @@ void TstDelimited::JoinsFields_data()
         << QByteArrayList{"voil\xC3\xA0"} << s << q << QByteArray("voil\xC3\xA0");
 }
 
-void TstDelimited::JoinsFields()
+void TestDelimited::JoinsFields()
 {
     QFETCH(QByteArrayList, fields);
     QFETCH(uint, separator);
@@ -175,7 +175,7 @@ void TstDelimited::JoinsFields()
     QCOMPARE(QByteArray(joined.data(), static_cast<qsizetype>(joined.size())), text);
 }
 
-void TstDelimited::JoinThenSplitGivesFieldsBack_data()
+void TestDelimited::JoinThenSplitGivesFieldsBack_data()
 {
     QTest::addColumn<QByteArrayList>("fields");
     QTest::newRow("none") << QByteArrayList{};
@@ -189,7 +189,7 @@ void TstDelimited::JoinThenSplitGivesFieldsBack_data()
     QTest::newRow("broken utf-8") << QByteArrayList{"\xC2", "\xA0", "\xE2\x82", "\xFF"};
 }
 
-void TstDelimited::JoinThenSplitGivesFieldsBack()
+void TestDelimited::JoinThenSplitGivesFieldsBack()
 {
     QFETCH(QByteArrayList, fields);
     for (const auto& [separator, quote] :
@@ -199,5 +199,5 @@ void TstDelimited::JoinThenSplitGivesFieldsBack()
     }
 }
 
-QTEST_APPLESS_MAIN(TstDelimited)
+QTEST_APPLESS_MAIN(TestDelimited)
 #include "tst_delimited.moc"

@@ -63,7 +63,7 @@ QString PlayerOf(const QString& row)
 
 } // namespace
 
-class TstScoreTable : public QObject {
+class TestScoreTable : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,14 +90,14 @@ private:
     std::unique_ptr<TTestConfig> m_config;
 };
 
-void TstScoreTable::initTestCase()
+void TestScoreTable::initTestCase()
 {
     qputenv("TZ", "UTC");
     qputenv("LC_ALL", "C");
     tzset();
 }
 
-void TstScoreTable::ReadOfEmptyTableCreatesKey()
+void TestScoreTable::ReadOfEmptyTableCreatesKey()
 {
     TRegOptions options;
     QCOMPARE(options.ReadScore(1), std::nullopt);
@@ -108,7 +108,7 @@ void TstScoreTable::ReadOfEmptyTableCreatesKey()
     QCOMPARE(db.Query(R"(SELECT name, type FROM "value")"), QStringList{"1|1"});
 }
 
-void TstScoreTable::AddsToTable_data()
+void TestScoreTable::AddsToTable_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("firstKept");
@@ -117,7 +117,7 @@ void TstScoreTable::AddsToTable_data()
     QTest::newRow("31 records") << 31 << 2;
 }
 
-void TstScoreTable::AddsToTable()
+void TestScoreTable::AddsToTable()
 {
     QFETCH(int, before);
     QFETCH(int, firstKept);
@@ -132,7 +132,7 @@ void TstScoreTable::AddsToTable()
     QCOMPARE(rows, RecordRows(firstKept, before));
 }
 
-void TstScoreTable::ReadsWithinCount()
+void TestScoreTable::ReadsWithinCount()
 {
     TRawDatabase db(m_config->DatabasePath());
     FillRecords(db, 5);
@@ -144,7 +144,7 @@ void TstScoreTable::ReadsWithinCount()
     QCOMPARE(options.ReadScore(255), std::nullopt);
 }
 
-void TstScoreTable::RecordLayout()
+void TestScoreTable::RecordLayout()
 {
     TRegOptions options;
     options.AddScore("Ann", "0:12:34", -3, "Flat Square", Moment(2024, 3, 5, 13, 45, 7));
@@ -153,7 +153,7 @@ void TstScoreTable::RecordLayout()
     QCOMPARE(options.ReadScore(1), std::optional<std::string>(expected));
 }
 
-void TstScoreTable::MidnightHasNoTime()
+void TestScoreTable::MidnightHasNoTime()
 {
     TRegOptions options;
     options.AddScore("Ann", "0:12:34", 0, "Babel", Moment(2024, 12, 31, 0, 0, 0));
@@ -164,7 +164,7 @@ void TstScoreTable::MidnightHasNoTime()
     QCOMPARE(QString::fromStdString(second.at(0)), "12/31/24 00:00:01");
 }
 
-void TstScoreTable::NamesComeBackExactly_data()
+void TestScoreTable::NamesComeBackExactly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("spaces") << "  Ann  Lee ";
@@ -177,7 +177,7 @@ void TstScoreTable::NamesComeBackExactly_data()
     QTest::newRow("japanese") << QString::fromUtf8("ひらがな");
 }
 
-void TstScoreTable::NamesComeBackExactly()
+void TestScoreTable::NamesComeBackExactly()
 {
     QFETCH(QString, name);
     TRegOptions options;
@@ -191,7 +191,7 @@ void TstScoreTable::NamesComeBackExactly()
 }
 
 // Records stored before quotes were doubled read exactly as they always did.
-void TstScoreTable::OldRecordWithUndoubledQuoteSplitsAsBefore()
+void TestScoreTable::OldRecordWithUndoubledQuoteSplitsAsBefore()
 {
     TRawDatabase db(m_config->DatabasePath());
     FillRecords(db, 0);
@@ -204,7 +204,7 @@ void TstScoreTable::OldRecordWithUndoubledQuoteSplitsAsBefore()
     QCOMPARE(fields, (std::vector<std::string>{"d", "Ann", "Lee" + Q, "0:12", "3", "Babel"}));
 }
 
-void TstScoreTable::FailedAddLeavesTableUnchanged()
+void TestScoreTable::FailedAddLeavesTableUnchanged()
 {
     TRawDatabase db(m_config->DatabasePath());
     FillRecords(db, 31);
@@ -224,7 +224,7 @@ void TstScoreTable::FailedAddLeavesTableUnchanged()
     QCOMPARE(db.Query(R"(SELECT rowid, * FROM "value" ORDER BY rowid)"), before);
 }
 
-void TstScoreTable::RepairsDamagedTable_data()
+void TestScoreTable::RepairsDamagedTable_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("expected");
@@ -237,7 +237,7 @@ void TstScoreTable::RepairsDamagedTable_data()
     QTest::newRow("35 records") << many << RecordRows(6, 35);
 }
 
-void TstScoreTable::RepairsDamagedTable()
+void TestScoreTable::RepairsDamagedTable()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, expected);
@@ -253,7 +253,7 @@ void TstScoreTable::RepairsDamagedTable()
     QCOMPARE(rows.size() + 1, std::min<int>(names.size() + 1, MaxScoreRecords));
 }
 
-void TstScoreTable::OtherNamesCountButStay()
+void TestScoreTable::OtherNamesCountButStay()
 {
     TRawDatabase db(m_config->DatabasePath());
     FillRecords(db, 2);
@@ -270,7 +270,7 @@ void TstScoreTable::OtherNamesCountButStay()
     QCOMPARE(options.ReadScore(6), std::nullopt);
 }
 
-void TstScoreTable::MissingOrWrongKindOfRecord()
+void TestScoreTable::MissingOrWrongKindOfRecord()
 {
     TRawDatabase db(m_config->DatabasePath());
     FillRecords(db, 0);
@@ -288,5 +288,5 @@ void TstScoreTable::MissingOrWrongKindOfRecord()
     QCOMPARE(options.ReadScore(3), std::optional<std::string>(""));
 }
 
-QTEST_GUILESS_MAIN(TstScoreTable)
+QTEST_GUILESS_MAIN(TestScoreTable)
 #include "tst_score_table.moc"

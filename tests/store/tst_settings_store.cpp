@@ -29,7 +29,7 @@ const QStringList DefaultRows{"face|4|1", "bgd|4|1", "mapId|4|0", "hintSpeed|4|1
 
 } // namespace
 
-class TstSettingsStore : public QObject {
+class TestSettingsStore : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,12 +51,15 @@ private slots:
     void WritesAndReadsEverySetting_data();
     void WritesAndReadsEverySetting();
     void InstancesAgree();
+    void SchemaDefaultsAreInRange();
+    void WriteSettingsStoresAllInOneTransaction();
+    void WriteSettingsFailingMidwayChangesNothing();
 
 private:
     std::unique_ptr<TTestConfig> m_config;
 };
 
-void TstSettingsStore::UsesConfigFolder_data()
+void TestSettingsStore::UsesConfigFolder_data()
 {
     QTest::addColumn<QByteArray>("xdgConfigHome");
     QTest::addColumn<QString>("expectedBelowHome");
@@ -65,7 +68,7 @@ void TstSettingsStore::UsesConfigFolder_data()
     QTest::newRow("relative") << QByteArray("relative/config") << QString(".config");
 }
 
-void TstSettingsStore::UsesConfigFolder()
+void TestSettingsStore::UsesConfigFolder()
 {
     QFETCH(QByteArray, xdgConfigHome);
     QFETCH(QString, expectedBelowHome);
@@ -84,7 +87,7 @@ void TstSettingsStore::UsesConfigFolder()
              QString::fromStdString((base / "velumi" / "registry.sqlite3").string()));
 }
 
-void TstSettingsStore::EnsureDefaultsCreatesKeyOnce()
+void TestSettingsStore::EnsureDefaultsCreatesKeyOnce()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -101,7 +104,7 @@ void TstSettingsStore::EnsureDefaultsCreatesKeyOnce()
     QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"4"});
 }
 
-void TstSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
+void TestSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -114,7 +117,7 @@ void TstSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
     QCOMPARE(Settings(db), DefaultRows);
 }
 
-void TstSettingsStore::EnsureDefaultsLeavesFourForeignValues()
+void TestSettingsStore::EnsureDefaultsLeavesFourForeignValues()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -135,7 +138,7 @@ void TstSettingsStore::EnsureDefaultsLeavesFourForeignValues()
     }
 }
 
-void TstSettingsStore::EnsureDefaultsIgnoresScoreValues()
+void TestSettingsStore::EnsureDefaultsIgnoresScoreValues()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -149,7 +152,7 @@ void TstSettingsStore::EnsureDefaultsIgnoresScoreValues()
     QCOMPARE(Settings(db), DefaultRows);
 }
 
-void TstSettingsStore::ReadOfEmptyKeyRaises()
+void TestSettingsStore::ReadOfEmptyKeyRaises()
 {
     TRawDatabase db(m_config->DatabasePath());
     db.CreateSchema();
@@ -162,7 +165,7 @@ void TstSettingsStore::ReadOfEmptyKeyRaises()
     }
 }
 
-void TstSettingsStore::ReadWithoutKeyCreatesKeyThenRaises()
+void TestSettingsStore::ReadWithoutKeyCreatesKeyThenRaises()
 {
     QVERIFY(!std::filesystem::exists(m_config->DatabasePath()));
     try {
@@ -177,7 +180,7 @@ void TstSettingsStore::ReadWithoutKeyCreatesKeyThenRaises()
     QCOMPARE(db.Query(R"(SELECT count(*) FROM "value")"), QStringList{"0"});
 }
 
-void TstSettingsStore::ReadsLowByte_data()
+void TestSettingsStore::ReadsLowByte_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("expected");
@@ -188,7 +191,7 @@ void TstSettingsStore::ReadsLowByte_data()
     QTest::newRow("0x1234") << "4660" << 0x34;
 }
 
-void TstSettingsStore::ReadsLowByte()
+void TestSettingsStore::ReadsLowByte()
 {
     QFETCH(QString, stored);
     QFETCH(int, expected);
@@ -199,7 +202,7 @@ void TstSettingsStore::ReadsLowByte()
     QCOMPARE(int(TRegOptions().ReadBackground()), expected);
 }
 
-void TstSettingsStore::ReadOfOtherKindRaises_data()
+void TestSettingsStore::ReadOfOtherKindRaises_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("data");
@@ -220,7 +223,7 @@ void TstSettingsStore::ReadOfOtherKindRaises_data()
                              << "Failed to get data for 'face'";
 }
 
-void TstSettingsStore::ReadOfOtherKindRaises()
+void TestSettingsStore::ReadOfOtherKindRaises()
 {
     QFETCH(int, type);
     QFETCH(QString, data);
@@ -237,7 +240,7 @@ void TstSettingsStore::ReadOfOtherKindRaises()
     }
 }
 
-void TstSettingsStore::WritesAndReadsEverySetting_data()
+void TestSettingsStore::WritesAndReadsEverySetting_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("value");
@@ -248,7 +251,7 @@ void TstSettingsStore::WritesAndReadsEverySetting_data()
     }
 }
 
-void TstSettingsStore::WritesAndReadsEverySetting()
+void TestSettingsStore::WritesAndReadsEverySetting()
 {
     QFETCH(QString, name);
     QFETCH(int, value);
@@ -269,7 +272,7 @@ void TstSettingsStore::WritesAndReadsEverySetting()
     QCOMPARE(Settings(db), QStringList{name + "|4|" + QString::number(value)});
 }
 
-void TstSettingsStore::InstancesAgree()
+void TestSettingsStore::InstancesAgree()
 {
     TRegOptions first;
     TRegOptions second;
@@ -281,5 +284,50 @@ void TstSettingsStore::InstancesAgree()
     QVERIFY(!second.EnsureDefaults());
 }
 
-QTEST_GUILESS_MAIN(TstSettingsStore)
+void TestSettingsStore::SchemaDefaultsAreInRange()
+{
+    for (const TSettingSpec& spec : SettingSchema) {
+        QVERIFY2(spec.Min <= spec.Default && spec.Default <= spec.Max, spec.Name);
+        QCOMPARE(SettingSpec(spec.Setting).Name, spec.Name);
+    }
+}
+
+void TestSettingsStore::WriteSettingsStoresAllInOneTransaction()
+{
+    TRegOptions options;
+    QVERIFY(options.EnsureDefaults());
+    TRawDatabase db(m_config->DatabasePath());
+    db.Exec(R"(CREATE TABLE commits(n INTEGER);
+               CREATE TRIGGER count_face AFTER UPDATE ON "value" WHEN NEW.name = 'face'
+                   BEGIN INSERT INTO commits VALUES(1); END;)");
+    options.WriteSettings({{TSetting::Face, 0},
+                           {TSetting::Background, 5},
+                           {TSetting::MapId, 6},
+                           {TSetting::HintSpeed, 2}});
+    QCOMPARE(Settings(db), (QStringList{"face|4|0", "bgd|4|5", "mapId|4|6", "hintSpeed|4|2"}));
+    QCOMPARE(db.Query("SELECT count(*) FROM commits"), QStringList{"1"});
+}
+
+// A write that fails after face and bgd went through leaves all four as they were.
+void TestSettingsStore::WriteSettingsFailingMidwayChangesNothing()
+{
+    TRegOptions options;
+    QVERIFY(options.EnsureDefaults());
+    TRawDatabase db(m_config->DatabasePath());
+    db.Exec(R"(CREATE TRIGGER refuse_map BEFORE UPDATE ON "value" WHEN NEW.name = 'mapId'
+                   BEGIN SELECT RAISE(ABORT, 'refused'); END;)");
+    QString message;
+    try {
+        options.WriteSettings({{TSetting::Face, 0},
+                               {TSetting::Background, 5},
+                               {TSetting::MapId, 6},
+                               {TSetting::HintSpeed, 2}});
+    } catch (const TStoreError& error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(message, QString("Failed to set data for 'mapId'"));
+    QCOMPARE(Settings(db), DefaultRows);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
 #include "tst_settings_store.moc"

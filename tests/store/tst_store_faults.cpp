@@ -77,15 +77,15 @@ QStringList PlayersInTable(TRegOptions& options)
 
 } // namespace
 
-class TstStoreFaults : public QObject {
+class TestStoreFaults : public QObject {
     Q_OBJECT
 
 private slots:
     void init() { m_config = std::make_unique<TTestConfig>(); }
     void cleanup() { m_config.reset(); }
 
-    void UnwritablePlaceGivesDefaults_data();
-    void UnwritablePlaceGivesDefaults();
+    void UnwritablePlaceRaisesStoreErrors_data();
+    void UnwritablePlaceRaisesStoreErrors();
     void ForeignFileIsLeftUnchanged_data();
     void ForeignFileIsLeftUnchanged();
     void ConcurrentWritersBothArrive();
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<TTestConfig> m_config;
 };
 
-void TstStoreFaults::UnwritablePlaceGivesDefaults_data()
+void TestStoreFaults::UnwritablePlaceRaisesStoreErrors_data()
 {
     QTest::addColumn<QString>("blocker");
     QTest::addColumn<QString>("kind");
@@ -115,7 +115,8 @@ void TstStoreFaults::UnwritablePlaceGivesDefaults_data()
                                        << "file below" << false;
 }
 
-void TstStoreFaults::UnwritablePlaceGivesDefaults()
+// No setting silently falls back: every read says it failed.
+void TestStoreFaults::UnwritablePlaceRaisesStoreErrors()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, kind);
@@ -133,10 +134,10 @@ void TstStoreFaults::UnwritablePlaceGivesDefaults()
     }
 
     TRegOptions options;
-    QCOMPARE(int(options.ReadFace()), 0);
-    QCOMPARE(int(options.ReadBackground()), 0);
-    QCOMPARE(int(options.ReadMapId()), 0);
-    QCOMPARE(int(options.ReadHintSpeed()), 1);
+    QCOMPARE(ErrorOf([&] { options.ReadFace(); }), "Failed to get data for 'face'");
+    QCOMPARE(ErrorOf([&] { options.ReadBackground(); }), "Failed to get data for 'bgd'");
+    QCOMPARE(ErrorOf([&] { options.ReadMapId(); }), "Failed to get data for 'mapId'");
+    QCOMPARE(ErrorOf([&] { options.ReadHintSpeed(); }), "Failed to get data for 'hintSpeed'");
     // Nothing there and no place for it is a first start; a database that is
     // there but cannot be opened is a fault.
     if (scoresRaise) {
@@ -150,11 +151,15 @@ void TstStoreFaults::UnwritablePlaceGivesDefaults()
     QCOMPARE(ErrorOf([&] { options.WriteMapId(1); }), "Failed to set data for 'mapId'");
     QCOMPARE(ErrorOf([&] { options.WriteHintSpeed(1); }), "Failed to set data for 'hintSpeed'");
     QCOMPARE(ErrorOf([&] { options.EnsureDefaults(); }), "Failed to set data for 'face'");
+    QCOMPARE(ErrorOf([&] {
+                 options.WriteSettings({{TSetting::MapId, 1}, {TSetting::HintSpeed, 1}});
+             }),
+             "Failed to set data for 'mapId'");
     CompareStoreError(ErrorOf([&] { options.AddScore("Ann", "0:01:00", 1, "Babel"); }),
                       "Failed to set data for '1'", options.DatabasePath());
 }
 
-void TstStoreFaults::ForeignFileIsLeftUnchanged_data()
+void TestStoreFaults::ForeignFileIsLeftUnchanged_data()
 {
     QTest::addColumn<QByteArray>("sql");
     QTest::addColumn<QByteArray>("bytes");
@@ -168,7 +173,7 @@ void TstStoreFaults::ForeignFileIsLeftUnchanged_data()
         << QByteArray();
 }
 
-void TstStoreFaults::ForeignFileIsLeftUnchanged()
+void TestStoreFaults::ForeignFileIsLeftUnchanged()
 {
     QFETCH(QByteArray, sql);
     QFETCH(QByteArray, bytes);
@@ -194,7 +199,7 @@ void TstStoreFaults::ForeignFileIsLeftUnchanged()
              QStringList{"registry.sqlite3"});
 }
 
-void TstStoreFaults::ConcurrentWritersBothArrive()
+void TestStoreFaults::ConcurrentWritersBothArrive()
 {
     const QString database = QString::fromStdString(m_config->DatabasePath().string());
     std::array<QProcess, 2> writers;
@@ -220,7 +225,7 @@ void TstStoreFaults::ConcurrentWritersBothArrive()
 
 // Eight processes add results for a few seconds while this one keeps reading
 // the table: no call fails, and the table holds the newest results of each.
-void TstStoreFaults::EightWritersAndAReaderLoseNothing()
+void TestStoreFaults::EightWritersAndAReaderLoseNothing()
 {
     const QString database = QString::fromStdString(m_config->DatabasePath().string());
     TRegOptions options;
@@ -274,7 +279,7 @@ void TstStoreFaults::EightWritersAndAReaderLoseNothing()
 }
 
 // Another program in the middle of writing neither delays nor fails a read.
-void TstStoreFaults::ReaderBesideAHeldWriteAnswersAtOnce()
+void TestStoreFaults::ReaderBesideAHeldWriteAnswersAtOnce()
 {
     TRegOptions options;
     options.AddScore("Ann", "0:01:00", 1, "Babel");
@@ -291,7 +296,7 @@ void TstStoreFaults::ReaderBesideAHeldWriteAnswersAtOnce()
 }
 
 // Another program in the middle of reading does not stop a result being added.
-void TstStoreFaults::WriterBesideAHeldReadCommits()
+void TestStoreFaults::WriterBesideAHeldReadCommits()
 {
     TRegOptions options;
     options.AddScore("Ann", "0:01:00", 1, "Babel");
@@ -307,7 +312,7 @@ void TstStoreFaults::WriterBesideAHeldReadCommits()
     QCOMPARE(PlayersInTable(options), (QStringList{"Ann", "Bob"}));
 }
 
-void TstStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened_data()
+void TestStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::newRow("database replaced by a folder") << "registry.sqlite3";
@@ -315,7 +320,7 @@ void TstStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened_data()
 }
 
 // A store that worked and can no longer be opened is a fault, not an empty table.
-void TstStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened()
+void TestStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened()
 {
     QFETCH(QString, folder);
     TRegOptions options;
@@ -327,7 +332,7 @@ void TstStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened()
     CompareStoreError(ErrorOf([&] { options.ReadScore(1); }), "Failed to get data for '1'", file);
 }
 
-void TstStoreFaults::ReadOnlyStoreStillReads_data()
+void TestStoreFaults::ReadOnlyStoreStillReads_data()
 {
     QTest::addColumn<bool>("fileReadOnly");
     QTest::addColumn<bool>("folderReadOnly");
@@ -336,7 +341,7 @@ void TstStoreFaults::ReadOnlyStoreStillReads_data()
     QTest::newRow("both") << true << true;
 }
 
-void TstStoreFaults::ReadOnlyStoreStillReads()
+void TestStoreFaults::ReadOnlyStoreStillReads()
 {
     QFETCH(bool, fileReadOnly);
     QFETCH(bool, folderReadOnly);
@@ -365,7 +370,7 @@ void TstStoreFaults::ReadOnlyStoreStillReads()
     QCOMPARE(PlayersInTable(options), QStringList{"Ann"});
 }
 
-void TstStoreFaults::KilledWriterLosesNothingCommitted()
+void TestStoreFaults::KilledWriterLosesNothingCommitted()
 {
     const QString database = QString::fromStdString(m_config->DatabasePath().string());
     QProcess writer;
@@ -395,5 +400,5 @@ void TstStoreFaults::KilledWriterLosesNothingCommitted()
     }
 }
 
-QTEST_GUILESS_MAIN(TstStoreFaults)
+QTEST_GUILESS_MAIN(TestStoreFaults)
 #include "tst_store_faults.moc"

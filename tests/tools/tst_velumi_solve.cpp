@@ -197,7 +197,7 @@ std::map<int, TPrintedTile> ReadBoard(const QStringList& lines, int map, std::ui
     std::map<int, TPrintedTile> tiles;
     for (int number = 1; number <= TileCount && number <= lines.size(); ++number) {
         const QList<int> fields = Numbers(lines[number - 1], 5);
-        const TTileClass& tile = board.Tiles[number];
+        const TTileClass& tile = board.Tiles()[number];
         if (fields.size() == 5 && fields[0] == number && fields[1] == tile.X &&
             fields[2] == tile.Y && fields[3] == tile.Z && fields[4] == tile.Face()) {
             tiles[number] = TPrintedTile{fields[1], fields[2], fields[3], fields[4]};

@@ -4,9 +4,6 @@
 #include <QFont>
 #include <QImage>
 
-inline constexpr int ButtonGlyphCount = 4;
-// File names in the order of TButtonGlyph: Tick, Cross, Apply, Export.
-inline constexpr const char* ButtonGlyphNames[ButtonGlyphCount] = {"glyph_tick", "glyph_cross",
-                                                                   "glyph_apply", "glyph_export"};
+#include "presentation/asset_names.h"
 
 QImage DrawButtonGlyph(int glyph, int scale, const QFont& font);

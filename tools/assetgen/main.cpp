@@ -11,6 +11,7 @@
 #include "button_glyphs.h"
 #include "gen_util.h"
 #include "patterns.h"
+#include "presentation/asset_names.h"
 #include "program_icon.h"
 #include "tile_atlas.h"
 
@@ -41,24 +42,24 @@ void WriteAll(const QDir& out, const QFont& font)
 {
     for (int scale : {1, 2}) {
         const QString s = Suffix(scale);
-        SavePng(DrawTileAtlas(0, scale, font), out.filePath("tile_atlas1" + s + ".png"));
-        SavePng(DrawTileAtlas(1, scale, font), out.filePath("tile_atlas2" + s + ".png"));
-        SavePng(DrawTileAtlas(0, scale, font, false),
-                out.filePath("tile_atlas1_plain" + s + ".png"));
-        SavePng(DrawTileAtlas(1, scale, font, false),
-                out.filePath("tile_atlas2_plain" + s + ".png"));
-        SavePng(DrawPatternStrip(scale), out.filePath("patterns" + s + ".png"));
-        SavePng(DrawActionIcons(scale, font), out.filePath("action_icons" + s + ".png"));
+        for (int style = 0; style < 2; ++style) {
+            SavePng(DrawTileAtlas(style, scale, font),
+                    out.filePath(QString(TileAtlasNames[style]) + s + ".png"));
+            SavePng(DrawTileAtlas(style, scale, font, false),
+                    out.filePath(QString(PlainTileAtlasNames[style]) + s + ".png"));
+        }
+        SavePng(DrawPatternStrip(scale), out.filePath(QString(PatternsName) + s + ".png"));
+        SavePng(DrawActionIcons(scale, font), out.filePath(QString(ActionIconsName) + s + ".png"));
         for (int g = 0; g < ButtonGlyphCount; ++g) {
             SavePng(DrawButtonGlyph(g, scale, font),
                     out.filePath(QString(ButtonGlyphNames[g]) + s + ".png"));
         }
-        SavePng(DrawProgramIcon(32 * scale, font), out.filePath("main_icon" + s + ".png"));
+        SavePng(DrawProgramIcon(32 * scale, font),
+                out.filePath(QString(MainIconName) + s + ".png"));
     }
     out.mkpath("icons");
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        SavePng(DrawProgramIcon(size, font),
-                out.filePath(QStringLiteral("icons/velumi-%1.png").arg(size)));
+    for (int size : ProgramIconSizes) {
+        SavePng(DrawProgramIcon(size, font), out.filePath(QString(ProgramIconPattern).arg(size)));
     }
 }
 

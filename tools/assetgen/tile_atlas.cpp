@@ -7,13 +7,14 @@
 
 #include <QPainter>
 
+#include "board/tile_geometry.h"
 #include "gen_util.h"
 #include "presentation/face_table.h"
 
 namespace {
 
-constexpr int CellWidth = 40;
-constexpr int CellHeight = 56;
+constexpr int CellWidth = TileWidth;
+constexpr int CellHeight = TileHeight;
 
 enum class TRegion { Corner, Outline, Band, Light, Shade, Face };
 
@@ -183,8 +184,8 @@ void DrawCell(QImage& atlas, int faceIndex, bool highlighted, int style, int sca
     const TStyleColours& colours = style == 0 ? Flat : Embossed;
     const QRgb vowel = colours.Vowel[int(FaceTable[faceIndex].Vowel)];
     const QRgb face = highlighted ? colours.Highlight : (style == 0 ? vowel : colours.Face);
-    const int row = faceIndex / FacesPerAtlasRow + (highlighted ? 2 : 0);
-    const int left = (faceIndex % FacesPerAtlasRow) * CellWidth * scale;
+    const int row = faceIndex / AtlasColumns + (highlighted ? AtlasFaceRows : 0);
+    const int left = (faceIndex % AtlasColumns) * CellWidth * scale;
     const int top = row * CellHeight * scale;
     for (int y = 0; y < CellHeight * scale; ++y) {
         auto* line = reinterpret_cast<QRgb*>(atlas.scanLine(top + y)) + left;
@@ -200,7 +201,7 @@ void DrawCell(QImage& atlas, int faceIndex, bool highlighted, int style, int sca
 
 QImage DrawTileAtlas(int style, int scale, const QFont& font, bool romanised)
 {
-    QImage atlas(FacesPerAtlasRow * CellWidth * scale, 4 * CellHeight * scale,
+    QImage atlas(AtlasColumns * CellWidth * scale, 2 * AtlasFaceRows * CellHeight * scale,
                  QImage::Format_RGB32);
     for (int f = 0; f < int(FaceTable.size()); ++f) {
         const TGlyphs glyphs = PlaceGlyphs(FaceTable[f], scale, font, romanised);

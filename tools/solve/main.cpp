@@ -90,7 +90,7 @@ std::optional<TOptions> ParseOptions(int argc, char** argv)
 
 void PrintBoard(const TBoard& board)
 {
-    for (const TTileClass& tile : board.Tiles) {
+    for (const TTileClass& tile : board.Tiles()) {
         std::printf("%d %d %d %d %d\n", tile.Number(), tile.X, tile.Y, tile.Z, tile.Face());
     }
 }

@@ -1,0 +1,51 @@
+// Every stored setting once: its value name under the settings key, its
+// default (written on a first start) and the range the game uses. All are
+// 32-bit integer values (registry type 4). A new setting is one more row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+enum class TSetting { Face, Background, MapId, HintSpeed };
+
+struct TSettingSpec {
+    TSetting Setting;
+    const char* Name;
+    std::uint32_t Default;
+    // Values the game understands; others are stored and read unchanged, and
+    // each reader decides how to show them.
+    std::uint32_t Min;
+    std::uint32_t Max;
+};
+
+inline constexpr std::array<TSettingSpec, 4> SettingSchema{{
+    {TSetting::Face, "face", 1, 0, 1},
+    {TSetting::Background, "bgd", 1, 0, 5},
+    {TSetting::MapId, "mapId", 0, 0, 6}, // 0-based; the game's map number is one more
+    {TSetting::HintSpeed, "hintSpeed", 1, 0, 2},
+}};
+
+// A key that holds at least this many values has had its first start: the
+// four original settings. Settings added later get their default when missing.
+inline constexpr std::size_t FirstStartValueCount = 4;
+
+constexpr const TSettingSpec& SettingSpec(TSetting setting)
+{
+    for (const TSettingSpec& spec : SettingSchema) {
+        if (spec.Setting == setting) {
+            return spec;
+        }
+    }
+    return SettingSchema.front();
+}
+
+constexpr std::uint32_t SettingDefault(TSetting setting)
+{
+    return SettingSpec(setting).Default;
+}
+
+struct TSettingValue {
+    TSetting Setting;
+    std::uint32_t Value;
+};

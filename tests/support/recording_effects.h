@@ -1,0 +1,78 @@
+// The recording doubles of the effects interfaces: every call in order as one
+// line of text ("EnableUndo 0", "ShowInformation <text>", ...), one vocabulary
+// for the board's interface and the game's.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/board_effects.h"
+#include "game/game_effects.h"
+
+// The board's three effects, recorded on top of any interface that has them.
+template <class TInterface> class TRecordingEffectsOf : public TInterface {
+public:
+    std::vector<std::string> Calls;
+
+    void ShowInformation(const std::string& text) override
+    {
+        Calls.push_back("ShowInformation " + text);
+    }
+    void EnableGameTimer(bool enabled) override { Record("EnableGameTimer", enabled); }
+    void EnableUndo(bool enabled) override { Record("EnableUndo", enabled); }
+
+    int Count(const std::string& call) const
+    {
+        return static_cast<int>(std::count(Calls.begin(), Calls.end(), call));
+    }
+    int CountPrefix(const std::string& prefix) const
+    {
+        return static_cast<int>(std::count_if(Calls.begin(), Calls.end(), [&](const auto& c) {
+            return c.compare(0, prefix.size(), prefix) == 0;
+        }));
+    }
+    std::string Last() const { return Calls.empty() ? std::string() : Calls.back(); }
+
+protected:
+    void Record(const std::string& name, bool enabled)
+    {
+        Calls.push_back(name + (enabled ? " 1" : " 0"));
+    }
+};
+
+using TRecordingBoardEffects = TRecordingEffectsOf<TBoardEffects>;
+
+// The game's effects; a wait can run a scripted action nested inside it, as
+// the window's event loop would.
+class TRecordingGameEffects final : public TRecordingEffectsOf<TGameEffects> {
+public:
+    std::map<TStatusPanel, std::string> Status;
+    std::function<void(int waitIndex)> OnWait;
+    int WaitCount = 0;
+
+    void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
+    void SetStatusText(TStatusPanel panel, const std::string& text) override
+    {
+        Status[panel] = text;
+        Calls.push_back("Status " + std::to_string(static_cast<int>(panel)) + " " + text);
+    }
+    void RepaintBoard() override { Calls.push_back("RepaintBoard"); }
+    void ShowWinner(const std::string& scoreText, std::int32_t hintCount,
+                    const std::string& mapName) override
+    {
+        Calls.push_back("ShowWinner " + scoreText + "|" + std::to_string(hintCount) + "|" +
+                        mapName);
+    }
+    void WaitProcessingEvents(std::chrono::microseconds duration) override
+    {
+        Calls.push_back("Wait " + std::to_string(duration.count()));
+        const int index = WaitCount++;
+        if (OnWait) {
+            OnWait(index);
+        }
+    }
+};
