@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,13 +11,13 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "app/board_view.h"
+#include "dialogs/about_form.h"
+#include "dialogs/help_form.h"
 #include "dialogs/name_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/scores_form.h"
-#include "app/board_view.h"
-#include "dialogs/about_form.h"
 #include "presentation/board_drawing.h"
-#include "dialogs/help_form.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
@@ -46,6 +45,9 @@ TMainForm::TMainForm(const TImageForm& images, QWidget* parent)
     m_gameTimer.setObjectName(QStringLiteral("GameTimer"));
     m_gameTimer.setInterval(GameTimerInterval);
     connect(&m_gameTimer, &QTimer::timeout, this, [this] { m_game.GameTimerTimer(); });
+    m_blinkTimer.setObjectName(QStringLiteral("BlinkTimer"));
+    m_blinkTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { m_game.HintBlinkTimer(); });
 
     CreateActions();
     CreateMenus();
@@ -109,12 +111,8 @@ void TMainForm::FormShow()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // The hint's waits run nested in its action; the close follows once it ends.
-    if (m_game.IsHinting()) {
-        m_closeRequested = true;
-        event->ignore();
-        return;
-    }
+    // No blink outlives the window.
+    m_game.EndHintBlink();
     QMainWindow::closeEvent(event);
 }
 
@@ -196,19 +194,14 @@ void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,
     ShowWindow(m_nameForm);
 }
 
-void TMainForm::WaitProcessingEvents(std::chrono::microseconds duration)
+void TMainForm::StartBlinkTimer(std::chrono::microseconds half)
 {
-    // A nested loop sleeps between events instead of spinning; a nested
-    // hint's loop runs to its end before this one can return.
-    const auto wait =
-        std::chrono::duration_cast<std::chrono::milliseconds>(duration) / m_waitDivisor;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(wait);
-    loop.exec();
+    m_blinkTimer.start(std::chrono::duration_cast<std::chrono::milliseconds>(half));
+}
+
+void TMainForm::StopBlinkTimer()
+{
+    m_blinkTimer.stop();
 }
 
 void TMainForm::OptionsChanged(int wParam, int lParam)
@@ -232,10 +225,6 @@ void TMainForm::NewGameActionExecute()
 void TMainForm::HintActionExecute()
 {
     m_game.HintActionExecute();
-    if (m_closeRequested && !m_game.IsHinting()) {
-        m_closeRequested = false;
-        close();
-    }
 }
 
 void TMainForm::ShuffleActionExecute()

@@ -54,9 +54,7 @@ public:
     TNameForm* NameForm() const { return m_nameForm; }
     TScoresForm* ScoresForm() const { return m_scoresForm; }
 
-    // Divides every hint wait by this (at least 1), so tests need not sit
-    // through whole blinks. The game itself never changes it.
-    void SetWaitDivisor(int divisor) { m_waitDivisor = divisor < 1 ? 1 : divisor; }
+    const QTimer& BlinkTimer() const { return m_blinkTimer; }
 
     // TGameEffects
     void ShowInformation(const std::string& text) override;
@@ -67,7 +65,8 @@ public:
     void RepaintBoard() override;
     void ShowWinner(const std::string& scoreText, std::int32_t hintCount,
                     const std::string& mapName) override;
-    void WaitProcessingEvents(std::chrono::microseconds duration) override;
+    void StartBlinkTimer(std::chrono::microseconds half) override;
+    void StopBlinkTimer() override;
 
 public slots:
     // WM_OPTIONSCHANGED from the Options dialog, delivered synchronously.
@@ -105,6 +104,7 @@ private:
     TClockSeededRandom m_random;
     TGameControl m_game;
     QTimer m_gameTimer;
+    QTimer m_blinkTimer;
     std::array<QAction*, MainActionCount> m_actions{};
     std::array<QLabel*, StatusPanelCount> m_panels{};
     QWidget* m_coolBar = nullptr;
@@ -116,7 +116,5 @@ private:
     TNameForm* m_nameForm = nullptr;
     TScoresForm* m_scoresForm = nullptr;
     QMetaObject::Connection m_focusConnection;
-    int m_waitDivisor = 1;
     bool m_shown = false;
-    bool m_closeRequested = false;
 };

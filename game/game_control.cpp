@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::int32_t HintPenaltySeconds = 10;
 constexpr int HintBlinkCycles = 5;
+// The blink is over when its last cycle turns the pair off.
+constexpr int HintBlinkLastHalf = 2 * HintBlinkCycles - 1;
 
 // Each half of a blink cycle, by HintSpeed 0 (short), 1 (medium), 2 (long).
 constexpr std::array<std::chrono::microseconds, 3> HintBlinkHalves{
@@ -45,18 +47,10 @@ bool InHitArea(const TTileClass& tile, int x, int y)
            y < top + HitBottomBefore;
 }
 
-// Counts the hints in progress for as long as one blink runs, also when a
-// nested handler leaves it by an exception.
-class THintScope {
-public:
-    explicit THintScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~THintScope() { --m_depth; }
-    THintScope(const THintScope&) = delete;
-    THintScope& operator=(const THintScope&) = delete;
-
-private:
-    int& m_depth;
-};
+bool Holds(const TTilePair& pair, TTileNumber number)
+{
+    return pair.First == number || pair.Second == number;
+}
 
 } // namespace
 
@@ -160,6 +154,9 @@ void TGameControl::BackgroundImageMouseDown(int x, int y)
 
 void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
 {
+    if (m_blink && (Holds(m_blink->Pair, first) || Holds(m_blink->Pair, second))) {
+        EndHintBlink();
+    }
     Board.UndoStack.Push(TTilePair{first, second});
     m_effects.EnableUndo(true);
     for (const TTileNumber number : {first, second}) {
@@ -194,6 +191,7 @@ void TGameControl::Win()
 
 void TGameControl::UndoActionExecute()
 {
+    EndHintBlink();
     if (const auto pair = Board.UndoStack.Pop()) {
         Board.Tiles[pair->First].Present = true;
         Board.Tiles[pair->Second].Present = true;
@@ -207,6 +205,7 @@ void TGameControl::UndoActionExecute()
 
 void TGameControl::ShuffleActionExecute()
 {
+    EndHintBlink();
     Board.DealTiles();
     DrawBoard();
 }
@@ -218,6 +217,7 @@ void TGameControl::NewGameActionExecute()
 
 void TGameControl::StartNewGame()
 {
+    EndHintBlink();
     Board.RestoreAllTiles();
     Board.LoadMapPositions(Settings.MapNumber);
     Board.DealTiles();
@@ -243,18 +243,34 @@ void TGameControl::HintActionExecute()
     ElapsedSeconds = SaturatingAdd(ElapsedSeconds, HintPenaltySeconds);
     HintCount = SaturatingAdd(HintCount, 1);
     UpdateStatus();
-    const std::chrono::microseconds half = HintBlinkHalf(Settings.HintSpeed);
-    const THintScope scope(m_hintDepth);
-    // Handlers run nested in the waits may remove, move or redeal these two
-    // tiles; the blink goes on with the same two numbers regardless.
-    const TTilePair blinking = *pair;
-    for (int cycle = 0; cycle < HintBlinkCycles; ++cycle) {
-        SetHinted(blinking, true);
-        DrawBoard();
-        m_effects.WaitProcessingEvents(half);
-        SetHinted(blinking, false);
-        DrawBoard();
-        m_effects.WaitProcessingEvents(half);
+    EndHintBlink();
+    m_blink = THintBlink{*pair, 0};
+    SetHinted(*pair, true);
+    DrawBoard();
+    m_effects.StartBlinkTimer(HintBlinkHalf(Settings.HintSpeed));
+}
+
+void TGameControl::HintBlinkTimer()
+{
+    if (!m_blink) {
+        m_effects.StopBlinkTimer();
+        return;
+    }
+    ++m_blink->HalvesDone;
+    SetHinted(m_blink->Pair, m_blink->HalvesDone % 2 == 0);
+    if (m_blink->HalvesDone >= HintBlinkLastHalf) {
+        m_blink.reset();
+        m_effects.StopBlinkTimer();
+    }
+    DrawBoard();
+}
+
+void TGameControl::EndHintBlink()
+{
+    if (m_blink) {
+        SetHinted(m_blink->Pair, false);
+        m_blink.reset();
+        m_effects.StopBlinkTimer();
     }
 }
 

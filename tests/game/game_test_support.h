@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -16,14 +15,13 @@
 #include "game/game_control.h"
 #include "game/game_effects.h"
 
-// Records every call in order as one line of text; a wait can run a scripted
-// action nested inside it, as the window's event loop would.
+// Records every call in order as one line of text. Tests drive the blink
+// timer by calling TGameControl::HintBlinkTimer themselves.
 class TRecordingEffects final : public TGameEffects {
 public:
     std::vector<std::string> Calls;
     std::map<TStatusPanel, std::string> Status;
-    std::function<void(int waitIndex)> OnWait;
-    int WaitCount = 0;
+    bool BlinkTimerRunning = false;
 
     void ShowInformation(const std::string& text) override
     {
@@ -44,13 +42,15 @@ public:
         Calls.push_back("ShowWinner " + scoreText + "|" + std::to_string(hintCount) + "|" +
                         mapName);
     }
-    void WaitProcessingEvents(std::chrono::microseconds duration) override
+    void StartBlinkTimer(std::chrono::microseconds half) override
     {
-        Calls.push_back("Wait " + std::to_string(duration.count()));
-        const int index = WaitCount++;
-        if (OnWait) {
-            OnWait(index);
-        }
+        Calls.push_back("StartBlinkTimer " + std::to_string(half.count()));
+        BlinkTimerRunning = true;
+    }
+    void StopBlinkTimer() override
+    {
+        Calls.push_back("StopBlinkTimer");
+        BlinkTimerRunning = false;
     }
 
     int Count(const std::string& call) const
