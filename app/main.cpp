@@ -2,7 +2,6 @@
 // event loop until the main window closes.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +10,7 @@
 #include "app/main_window.h"
 #include "app/velumi_application.h"
 #include "presentation/image_store.h"
-#include "presentation/modal_prompts.h"
+#include "presentation/slot_guard.h"
 
 namespace {
 
@@ -76,8 +75,8 @@ int main(int argc, char* argv[])
         TMainForm mainForm(*images);
         mainForm.show();
         return QApplication::exec();
-    } catch (const std::exception& error) {
-        ModalPrompts().Error(nullptr, QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowCaughtError(nullptr);
         return 1;
     }
 }

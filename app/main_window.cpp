@@ -145,7 +145,7 @@ void TMainForm::ShowWindow(QWidget* window)
 
 void TMainForm::ShowInformation(const std::string& text)
 {
-    ModalPrompts().Information(this, FromUtf8(text));
+    ModalPrompts().Information(PromptParent(this), FromUtf8(text));
 }
 
 void TMainForm::EnableGameTimer(bool enabled)

@@ -12,6 +12,7 @@
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "presentation/secondary_window.h"
+#include "presentation/slot_guard.h"
 #include "store/reg_options.h"
 
 namespace {
@@ -100,9 +101,11 @@ void TNameForm::AcceptBitBtnClick()
         ModalPrompts().Error(this, QStringLiteral("Please enter your name first."));
         return;
     }
-    TRegOptions().AddScore(name.toStdString(), ScoreText.toStdString(), HintCount,
-                           MapName.toStdString());
-    hide();
+    GuardSlot(this, [this, &name] {
+        TRegOptions().AddScore(name.toStdString(), ScoreText.toStdString(), HintCount,
+                               MapName.toStdString());
+        hide();
+    });
 }
 
 void TNameForm::CancelBitBtnClick()

@@ -14,6 +14,7 @@
 #include "dialogs/radio_group.h"
 #include "presentation/image_store.h"
 #include "presentation/secondary_window.h"
+#include "presentation/slot_guard.h"
 #include "store/reg_options.h"
 
 namespace {
@@ -252,15 +253,17 @@ void TOptionsForm::ApplyBitBtnClick()
 
 void TOptionsForm::AcceptBitBtnClick()
 {
-    {
-        TRegOptions store;
-        store.WriteFace(m_faceChoice);
-        store.WriteBackground(m_backgroundChoice);
-        store.WriteMapId(m_mapChoice);
-        store.WriteHintSpeed(m_hintChoice);
-    }
-    emit OptionsChanged(AcceptCode, MapLParam());
-    hide();
+    GuardSlot(this, [this] {
+        {
+            TRegOptions store;
+            store.WriteFace(m_faceChoice);
+            store.WriteBackground(m_backgroundChoice);
+            store.WriteMapId(m_mapChoice);
+            store.WriteHintSpeed(m_hintChoice);
+        }
+        emit OptionsChanged(AcceptCode, MapLParam());
+        hide();
+    });
 }
 
 void TOptionsForm::CancelBitBtnClick()

@@ -3,19 +3,21 @@
 
 #include <QTest>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
+#include "board/placement.h"
 #include "presentation/image_store.h"
 
-void TRecordingPrompts::Information(QWidget*, const QString& text)
+void TRecordingPrompts::Information(QWidget* parent, const QString& text)
 {
     Informations << text;
+    Parents << parent;
 }
 
-void TRecordingPrompts::Error(QWidget*, const QString& text)
+void TRecordingPrompts::Error(QWidget* parent, const QString& text)
 {
     Errors << text;
+    Parents << parent;
 }
 
 QString TRecordingPrompts::SaveFileName(QWidget*, const QString&, const QString&)

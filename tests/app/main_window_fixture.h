@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include <QList>
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@ class TRecordingPrompts : public TModalPrompts {
 public:
     QStringList Informations;
     QStringList Errors;
+    // The parent each box was given, in the order they came.
+    QList<const QWidget*> Parents;
 
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;

@@ -13,14 +13,17 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "board/map_table.h"
-#include "board/placement.h"
-#include "dialogs/options_form.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/map_table.h"
+#include "board/placement.h"
+#include "dialogs/options_form.h"
+#include "dialogs/scores_form.h"
 #include "main_window_fixture.h"
 #include "presentation/board_drawing.h"
+#include "store/reg_options.h"
+#include "store/registry_store.h"
 #include "store/store_error.h"
 
 class TMainWindowTest : public QObject {
@@ -50,6 +53,8 @@ private slots:
     void optionsWithTheSameMapKeepTheGame();
     void optionsWithAnotherMapDealANewGame();
     void storeErrorAtStartUpPassesThrough();
+    void boxesOpenAboveTheOpenDialog_data();
+    void boxesOpenAboveTheOpenDialog();
 
 private:
     void ShowAndStartClock();
@@ -66,6 +71,8 @@ void TMainWindowTest::initTestCase()
 void TMainWindowTest::init()
 {
     m_environment->Prompts.Informations.clear();
+    m_environment->Prompts.Errors.clear();
+    m_environment->Prompts.Parents.clear();
     m_form = std::make_unique<TMainForm>(m_environment->Images());
 }
 
@@ -372,6 +379,47 @@ int main(int argc, char* argv[])
     TVelumiApplication app(argc, argv);
     TMainWindowTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TMainWindowTest::boxesOpenAboveTheOpenDialog_data()
+{
+    QTest::addColumn<bool>("damagedScore");
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("store error in Scores") << true << static_cast<int>(TMainAction::Scores);
+    QTest::newRow("no more moves, Options open")
+        << false << static_cast<int>(TMainAction::Properties);
+    QTest::newRow("no more moves, Scores open") << false << static_cast<int>(TMainAction::Scores);
+}
+
+void TMainWindowTest::boxesOpenAboveTheOpenDialog()
+{
+    QFETCH(bool, damagedScore);
+    QFETCH(int, dialog);
+    if (damagedScore) {
+        TRegOptions().AddScore("Ann", "0:01:00", 0, "Babel");
+        // The record turns into a number: reading it fails.
+        const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+        QVERIFY(store != nullptr);
+        store->DeleteValue("Software\\velumi\\/scores/", "1");
+        store->WriteInteger("Software\\velumi\\/scores/", "1", 7);
+        store->Commit();
+    }
+    m_form->show();
+    m_form->Action(static_cast<TMainAction>(dialog))->trigger();
+    const QWidget* open = dialog == static_cast<int>(TMainAction::Scores)
+                              ? static_cast<QWidget*>(m_form->ScoresForm())
+                              : static_cast<QWidget*>(m_form->OptionsForm());
+    QVERIFY(open->isVisible());
+    if (damagedScore) {
+        // The error reaches the application's handler from the event loop.
+        QTRY_COMPARE(m_environment->Prompts.Errors.size(), 1);
+    } else {
+        ArrangeBoard(*m_form, {{1, 2, 2, 0}, {2, 10, 2, 0}, {5, 2, 8, 0}, {9, 10, 8, 0}});
+        PressTile(*m_form, 1);
+        PressTile(*m_form, 2);
+        QCOMPARE(m_environment->Prompts.Informations.size(), 1);
+    }
+    QCOMPARE(m_environment->Prompts.Parents, QList<const QWidget*>{open});
 }
 
 #include "tst_main_window.moc"

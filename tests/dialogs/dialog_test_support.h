@@ -2,6 +2,7 @@
 // and a picture store of plain test images.
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include <QImage>
@@ -19,6 +20,7 @@ public:
     struct TPrompt {
         QString Kind;
         QString Text;
+        const QWidget* Parent = nullptr;
     };
 
     QList<TPrompt> Prompts;
@@ -26,18 +28,18 @@ public:
     QString LastFilters;
     QString LastSuffix;
 
-    void Information(QWidget*, const QString& text) override
+    void Information(QWidget* parent, const QString& text) override
     {
-        Prompts.append({QStringLiteral("information"), text});
+        Prompts.append({QStringLiteral("information"), text, parent});
     }
-    void Error(QWidget*, const QString& text) override
+    void Error(QWidget* parent, const QString& text) override
     {
-        Prompts.append({QStringLiteral("error"), text});
+        Prompts.append({QStringLiteral("error"), text, parent});
     }
-    QString SaveFileName(QWidget*, const QString& nameFilters,
+    QString SaveFileName(QWidget* parent, const QString& nameFilters,
                          const QString& defaultSuffix) override
     {
-        Prompts.append({QStringLiteral("save"), QString()});
+        Prompts.append({QStringLiteral("save"), QString(), parent});
         LastFilters = nameFilters;
         LastSuffix = defaultSuffix;
         return NextFileName;
@@ -65,6 +67,17 @@ public:
 private:
     QTemporaryDir m_configDir;
 };
+
+// The text of the error the work raises, or an empty string when it succeeds.
+template <typename TWork> QString ErrorText(TWork&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
 
 // Atlases whose face-0 cell differs from the rest, and six plain patterns,
 // so a test can tell which rectangle a preview was copied from.

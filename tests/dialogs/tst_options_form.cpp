@@ -343,7 +343,14 @@ void TestOptionsForm::failingWriteKeepsTheDialogOpen()
     std::filesystem::remove_all(folder);
     std::ofstream(folder) << "not a folder";
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
-    QVERIFY_THROWS_EXCEPTION(std::exception, form.AcceptBitBtnClick());
+    const QString expected = ErrorText([] { TRegOptions().WriteFace(0); });
+    QVERIFY(!expected.isEmpty());
+    // The slot shows the error itself, above the dialog; nothing leaves it.
+    form.AcceptBitBtnClick();
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Kind, QStringLiteral("error"));
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Text, expected);
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Parent, &form);
     QCOMPARE(spy.count(), 0);
     QVERIFY(form.isVisible());
     QVERIFY(std::filesystem::is_regular_file(folder));
