@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +54,8 @@ private slots:
 
     void hitAreaEdges_data();
     void hitAreaEdges();
+    void pressTakesThePixelItLiesIn_data();
+    void pressTakesThePixelItLiesIn();
     void coveredAndBlockedTilesAreNotHit();
     void overlapHitsTheHigherTile();
     void pressingTheSelectionAgainDeselects();
@@ -119,6 +123,30 @@ void TMainWindowPlayTest::hitAreaEdges()
     PressBoard(*m_form, TilePoint(Game(), 1, dx, dy));
     QCOMPARE(Game().Board.SelectedTile, hits ? 1 : 0);
     QCOMPARE(Game().Board.Tiles[1].Selected, hits);
+}
+
+void TMainWindowPlayTest::pressTakesThePixelItLiesIn_data()
+{
+    QTest::addColumn<QPointF>("position");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("whole") << QPointF(100, 200) << QPoint(100, 200);
+    QTest::newRow("just past half") << QPointF(100.6, 200.5) << QPoint(100, 200);
+    QTest::newRow("almost the next") << QPointF(100.99, 200.99) << QPoint(100, 200);
+    QTest::newRow("just left of the image") << QPointF(-0.5, 3.25) << QPoint(-1, 3);
+}
+
+void TMainWindowPlayTest::pressTakesThePixelItLiesIn()
+{
+    // On a screen scaled by 1.5 a press can fall between two logical pixels.
+    QFETCH(QPointF, position);
+    QFETCH(QPoint, pixel);
+    QSignalSpy spy(m_form->BoardView(), &TBoardView::Pressed);
+    QMouseEvent press(QEvent::MouseButtonPress, position,
+                      m_form->BoardView()->mapToGlobal(position), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(m_form->BoardView(), &press);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(QPoint(spy.at(0).at(0).toInt(), spy.at(0).at(1).toInt()), pixel);
 }
 
 void TMainWindowPlayTest::coveredAndBlockedTilesAreNotHit()
