@@ -118,7 +118,15 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::FocusWindowChanged(QWindow* window)
 {
+    // Between two windows the focus may pass through no window at all.
     if (window == nullptr) {
+        return;
+    }
+    const bool leftMainWindow = m_lastFocusWindow != nullptr && m_lastFocusWindow == windowHandle();
+    m_lastFocusWindow = window;
+    // Only the main window losing the focus pauses: after a map change the
+    // window manager may hand it from Options to another window still open.
+    if (!leftMainWindow) {
         return;
     }
     const QWidget* const others[] = {m_aboutForm, m_helpForm, m_optionsForm, m_nameForm,

@@ -10,7 +10,9 @@
 
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "board/random_source.h"
 #include "game/game_control.h"
@@ -19,7 +21,6 @@
 class QAction;
 class QLabel;
 class QStatusBar;
-class QWindow;
 class TAboutForm;
 class TBoardView;
 class THelpForm;
@@ -116,5 +117,7 @@ private:
     TNameForm* m_nameForm = nullptr;
     TScoresForm* m_scoresForm = nullptr;
     QMetaObject::Connection m_focusConnection;
+    // The last window that had the focus; QPointer, as it may be destroyed.
+    QPointer<QWindow> m_lastFocusWindow;
     bool m_shown = false;
 };

@@ -49,6 +49,8 @@ private slots:
     void programWindowPausesTheClock_data();
     void programWindowPausesTheClock();
     void messageBoxLeavesTheClockRunning();
+    void mapChangeWithAnotherWindowOpenKeepsTheClock_data();
+    void mapChangeWithAnotherWindowOpenKeepsTheClock();
     void exitClosesWithoutAQuestion();
     void optionsWithTheSameMapKeepTheGame();
     void optionsWithAnotherMapDealANewGame();
@@ -310,6 +312,35 @@ void TMainWindowTest::messageBoxLeavesTheClockRunning()
     box.open();
     box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(m_form->IsGameTimerActive());
+}
+
+void TMainWindowTest::mapChangeWithAnotherWindowOpenKeepsTheClock_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("About") << static_cast<int>(TMainAction::About);
+    QTest::newRow("Help") << static_cast<int>(TMainAction::Help);
+    QTest::newRow("Scores") << static_cast<int>(TMainAction::Scores);
+}
+
+void TMainWindowTest::mapChangeWithAnotherWindowOpenKeepsTheClock()
+{
+    QFETCH(int, action);
+    ShowAndStartClock();
+    m_form->Action(static_cast<TMainAction>(action))->trigger();
+    QTRY_VERIFY(QApplication::activeWindow() != m_form.get() &&
+                QApplication::activeWindow() != nullptr);
+    QWidget* const other = QApplication::activeWindow();
+    QTRY_VERIFY(!m_form->IsGameTimerActive());
+    m_form->Action(TMainAction::Properties)->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->OptionsForm()));
+    emit m_form->OptionsForm()->OptionsChanged(1, OptionsMapChanged);
+    QVERIFY(!m_form->OptionsForm()->isVisible());
+    QVERIFY(m_form->IsGameTimerActive());
+    // The window manager hands the focus to the window still open.
+    other->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), other->windowHandle());
+    QTest::qWait(50);
     QVERIFY(m_form->IsGameTimerActive());
 }
 
