@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,6 +106,7 @@ private slots:
     void keysPressAcceptAndCancel();
     void failingWriteKeepsTheDialogOpen();
     void failingReadIsReportedAfterTheShow();
+    void everyCaptionShowsWhole();
 
 private:
     std::unique_ptr<TDialogTestScope> m_scope;
@@ -377,6 +379,38 @@ void TestOptionsForm::failingReadIsReportedAfterTheShow()
     QVERIFY(form.isVisible());
     QCOMPARE(form.FaceChoice(), 0);
     QVERIFY_THROWS_EXCEPTION(TStoreError, QCoreApplication::sendPostedEvents(&form));
+}
+
+void TestOptionsForm::everyCaptionShowsWhole()
+{
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images);
+    form.show();
+    const QList<QRadioButton*> buttons = form.findChildren<QRadioButton*>();
+    QCOMPARE(buttons.size(), 10);
+    for (const QRadioButton* button : buttons) {
+        const QSize wanted = button->sizeHint();
+        QVERIFY2(wanted.width() <= button->width() && wanted.height() <= button->height(),
+                 qPrintable(QStringLiteral("%1 wants %2 x %3, has %4 x %5")
+                                .arg(button->text())
+                                .arg(wanted.width())
+                                .arg(wanted.height())
+                                .arg(button->width())
+                                .arg(button->height())));
+        // Inside its group box, clear of the frame.
+        const QWidget* box = button->parentWidget();
+        QVERIFY2(box->contentsRect().contains(button->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 in %6,%7 %8 x %9")
+                                .arg(button->text())
+                                .arg(button->x())
+                                .arg(button->y())
+                                .arg(button->width())
+                                .arg(button->height())
+                                .arg(box->contentsRect().x())
+                                .arg(box->contentsRect().y())
+                                .arg(box->contentsRect().width())
+                                .arg(box->contentsRect().height())));
+    }
 }
 
 QTEST_MAIN(TestOptionsForm)
