@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "board/placement.h"
 #include "presentation/board_drawing.h"
@@ -44,6 +45,8 @@ void TBoardView::paintEvent(QPaintEvent* event)
 
 void TBoardView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint position = event->position().toPoint();
-    emit Pressed(position.x(), position.y());
+    // The pixel the press lies in: rounding would move every hit area by half
+    // a pixel on fractional screen scales.
+    const QPointF position = event->position();
+    emit Pressed(qFloor(position.x()), qFloor(position.y()));
 }

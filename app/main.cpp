@@ -1,17 +1,71 @@
 // Velumi's entry point: loads the pictures, creates the windows and runs the
 // event loop until the main window closes.
-#include <exception>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/velumi_application.h"
 #include "presentation/image_store.h"
-#include "presentation/modal_prompts.h"
+#include "presentation/slot_guard.h"
 #include "store/reg_options.h"
+
+namespace {
+
+// A message Qt gave while the application object was being built.
+struct THeldMessage {
+    QtMsgType Type;
+    std::string Category;
+    QString Text;
+};
+
+std::vector<THeldMessage> g_heldMessages;
+
+// Without a usable display Qt reports the failure over several lines and then
+// aborts. The game says it in one line and ends with status 1 instead.
+void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "velumi: cannot start: no display could be opened (DISPLAY=\"%s\")\n",
+                     display != nullptr ? display : "");
+        std::_Exit(1);
+    }
+    g_heldMessages.push_back(
+        THeldMessage{type, context.category != nullptr ? context.category : "", text});
+}
+
+// Builds the application object; the messages held meanwhile go on as usual
+// once it stands.
+class TStartUpMessages {
+public:
+    TStartUpMessages() : m_previous(qInstallMessageHandler(StartUpMessageHandler)) {}
+    ~TStartUpMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        for (const THeldMessage& message : g_heldMessages) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
+            qt_message_output(message.Type, context, message.Text);
+        }
+        g_heldMessages.clear();
+    }
+    TStartUpMessages(const TStartUpMessages&) = delete;
+    TStartUpMessages& operator=(const TStartUpMessages&) = delete;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    std::optional<TStartUpMessages> startUp(std::in_place);
     TVelumiApplication app(argc, argv);
+    startUp.reset();
     QApplication::setApplicationName(QStringLiteral("Velumi"));
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velumi.Velumi"));
@@ -23,8 +77,8 @@ int main(int argc, char* argv[])
         TMainForm mainForm(*images, store);
         mainForm.show();
         return QApplication::exec();
-    } catch (const std::exception& error) {
-        ModalPrompts().Error(nullptr, QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowCaughtError(nullptr);
         return 1;
     }
 }

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -46,6 +45,9 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     m_gameTimer.setObjectName(QStringLiteral("GameTimer"));
     m_gameTimer.setInterval(GameTimerInterval);
     connect(&m_gameTimer, &QTimer::timeout, this, [this] { m_game.GameTimerTimer(); });
+    m_blinkTimer.setObjectName(QStringLiteral("BlinkTimer"));
+    m_blinkTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { m_game.HintBlinkTimer(); });
 
     CreateActions();
     CreateMenus();
@@ -106,18 +108,22 @@ void TMainForm::FormShow()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // The hint's waits run nested in its action; the close follows once it ends.
-    if (m_game.IsHinting()) {
-        m_closeRequested = true;
-        event->ignore();
-        return;
-    }
+    // No blink outlives the window.
+    m_game.EndHintBlink();
     QMainWindow::closeEvent(event);
 }
 
 void TMainForm::FocusWindowChanged(QWindow* window)
 {
+    // Between two windows the focus may pass through no window at all.
     if (window == nullptr) {
+        return;
+    }
+    const bool leftMainWindow = m_lastFocusWindow != nullptr && m_lastFocusWindow == windowHandle();
+    m_lastFocusWindow = window;
+    // Only the main window losing the focus pauses: after a map change the
+    // window manager may hand it from Options to another window still open.
+    if (!leftMainWindow) {
         return;
     }
     const QWidget* const others[] = {m_aboutForm, m_helpForm, m_optionsForm, m_nameForm,
@@ -144,7 +150,7 @@ void TMainForm::ShowWindow(QWidget* window)
 
 void TMainForm::ShowInformation(const std::string& text)
 {
-    ModalPrompts().Information(this, FromUtf8(text));
+    ModalPrompts().Information(PromptParent(this), FromUtf8(text));
 }
 
 void TMainForm::EnableGameTimer(bool enabled)
@@ -191,19 +197,14 @@ void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,
     ShowWindow(m_nameForm);
 }
 
-void TMainForm::WaitProcessingEvents(std::chrono::microseconds duration)
+void TMainForm::StartBlinkTimer(std::chrono::microseconds half)
 {
-    // A nested loop sleeps between events instead of spinning; a nested
-    // hint's loop runs to its end before this one can return.
-    const auto wait =
-        std::chrono::duration_cast<std::chrono::milliseconds>(duration) / m_waitDivisor;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(wait);
-    loop.exec();
+    m_blinkTimer.start(std::chrono::duration_cast<std::chrono::milliseconds>(half));
+}
+
+void TMainForm::StopBlinkTimer()
+{
+    m_blinkTimer.stop();
 }
 
 void TMainForm::OptionsChanged(const TOptionsChoice& choice)
@@ -223,10 +224,6 @@ void TMainForm::NewGameActionExecute()
 void TMainForm::HintActionExecute()
 {
     m_game.HintActionExecute();
-    if (m_closeRequested && !m_game.IsHinting()) {
-        m_closeRequested = false;
-        close();
-    }
 }
 
 void TMainForm::ShuffleActionExecute()

@@ -10,7 +10,9 @@
 
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "board/random_source.h"
 #include "game/game_control.h"
@@ -19,7 +21,6 @@
 class QAction;
 class QLabel;
 class QStatusBar;
-class QWindow;
 class TAboutForm;
 class TBoardView;
 class THelpForm;
@@ -57,9 +58,7 @@ public:
     TNameForm* NameForm() const { return m_nameForm; }
     TScoresForm* ScoresForm() const { return m_scoresForm; }
 
-    // Divides every hint wait by this (at least 1), so tests need not sit
-    // through whole blinks. The game itself never changes it.
-    void SetWaitDivisor(int divisor) { m_waitDivisor = divisor < 1 ? 1 : divisor; }
+    const QTimer& BlinkTimer() const { return m_blinkTimer; }
 
     // TGameEffects
     void ShowInformation(const std::string& text) override;
@@ -70,7 +69,8 @@ public:
     void RepaintBoard() override;
     void ShowWinner(const std::string& scoreText, std::int32_t hintCount,
                     const std::string& mapName) override;
-    void WaitProcessingEvents(std::chrono::microseconds duration) override;
+    void StartBlinkTimer(std::chrono::microseconds half) override;
+    void StopBlinkTimer() override;
 
 public slots:
     // The Options dialog's choices, delivered synchronously.
@@ -109,6 +109,7 @@ private:
     TClockSeededRandom m_random;
     TGameControl m_game;
     QTimer m_gameTimer;
+    QTimer m_blinkTimer;
     std::array<QAction*, MainActionCount> m_actions{};
     std::array<QLabel*, StatusPanelCount> m_panels{};
     QWidget* m_coolBar = nullptr;
@@ -120,7 +121,7 @@ private:
     TNameForm* m_nameForm = nullptr;
     TScoresForm* m_scoresForm = nullptr;
     QMetaObject::Connection m_focusConnection;
-    int m_waitDivisor = 1;
+    // The last window that had the focus; QPointer, as it may be destroyed.
+    QPointer<QWindow> m_lastFocusWindow;
     bool m_shown = false;
-    bool m_closeRequested = false;
 };

@@ -12,6 +12,7 @@
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "presentation/secondary_window.h"
+#include "presentation/slot_guard.h"
 #include "store/reg_options.h"
 
 namespace {
@@ -108,9 +109,11 @@ void TNameForm::AcceptBitBtnClick()
         ModalPrompts().Error(this, QStringLiteral("Please enter your name first."));
         return;
     }
-    m_store.AddScore(name.toStdString(), m_scoreText.toStdString(), m_hintCount,
-                     m_mapName.toStdString());
-    hide();
+    GuardSlot(this, [this, &name] {
+        m_store.AddScore(name.toStdString(), m_scoreText.toStdString(), m_hintCount,
+                         m_mapName.toStdString());
+        hide();
+    });
 }
 
 void TNameForm::CancelBitBtnClick()

@@ -16,6 +16,7 @@
 #include "dialogs/radio_group.h"
 #include "presentation/image_store.h"
 #include "presentation/secondary_window.h"
+#include "presentation/slot_guard.h"
 #include "store/reg_options.h"
 
 namespace {
@@ -249,13 +250,15 @@ void TOptionsForm::ApplyBitBtnClick()
 
 void TOptionsForm::AcceptBitBtnClick()
 {
-    // One transaction: a kill in between leaves the old four, never a mix.
-    m_store.WriteSettings({{TSetting::Face, m_faceChoice},
-                           {TSetting::Background, m_backgroundChoice},
-                           {TSetting::MapId, m_mapChoice},
-                           {TSetting::HintSpeed, m_hintChoice}});
-    emit OptionsChanged(Choice());
-    hide();
+    GuardSlot(this, [this] {
+        // One transaction: a kill in between leaves the old four, never a mix.
+        m_store.WriteSettings({{TSetting::Face, m_faceChoice},
+                               {TSetting::Background, m_backgroundChoice},
+                               {TSetting::MapId, m_mapChoice},
+                               {TSetting::HintSpeed, m_hintChoice}});
+        emit OptionsChanged(Choice());
+        hide();
+    });
 }
 
 void TOptionsForm::CancelBitBtnClick()

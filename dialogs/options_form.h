@@ -42,7 +42,7 @@ public slots:
     void BgdImage4Click();
     void BgdImage5Click();
     void BgdImage6Click();
-    // Store failures in Accept propagate to the caller; the dialog stays open.
+    // A store failure in Accept is shown in an error box; the dialog stays open.
     void AcceptBitBtnClick();
     void CancelBitBtnClick();
     void ApplyBitBtnClick();

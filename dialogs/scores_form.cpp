@@ -20,6 +20,7 @@
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "presentation/secondary_window.h"
+#include "presentation/slot_guard.h"
 #include "store/delimited.h"
 #include "store/reg_options.h"
 
@@ -179,9 +180,11 @@ void TScoresForm::ExportBitBtnClick()
         return;
     }
     const QString fullName = QFileInfo(chosen).absoluteFilePath();
-    SaveExportFile(fullName, ExportText());
-    ModalPrompts().Information(this, QStringLiteral("The file: ") + fullName +
-                                         QStringLiteral("\nhas been saved."));
+    GuardSlot(this, [this, &fullName] {
+        SaveExportFile(fullName, ExportText());
+        ModalPrompts().Information(this, QStringLiteral("The file: ") + fullName +
+                                             QStringLiteral("\nhas been saved."));
+    });
 }
 
 void TScoresForm::reject()

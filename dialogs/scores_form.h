@@ -15,7 +15,7 @@ public:
 
 public slots:
     void AcceptBitBtnClick();
-    // Failing to write the file throws std::runtime_error; the old file stays.
+    // Failing to write the file shows the error; the old file stays.
     void ExportBitBtnClick();
 
 protected:

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::int32_t HintPenaltySeconds = 10;
 constexpr int HintBlinkCycles = 5;
+// The blink is over when its last cycle turns the pair off.
+constexpr int HintBlinkLastHalf = 2 * HintBlinkCycles - 1;
 
 // Each half of a blink cycle, by HintSpeed 0 (short), 1 (medium), 2 (long).
 constexpr std::array<std::chrono::microseconds, 3> HintBlinkHalves{
@@ -45,18 +47,10 @@ bool InHitArea(const TTileClass& tile, int x, int y)
            y < top + HitBottomBefore;
 }
 
-// Counts the hints in progress for as long as one blink runs, also when a
-// nested handler leaves it by an exception.
-class THintScope {
-public:
-    explicit THintScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~THintScope() { --m_depth; }
-    THintScope(const THintScope&) = delete;
-    THintScope& operator=(const THintScope&) = delete;
-
-private:
-    int& m_depth;
-};
+bool Holds(const TTilePair& pair, TTileNumber number)
+{
+    return pair.First == number || pair.Second == number;
+}
 
 } // namespace
 
@@ -147,6 +141,9 @@ void TGameControl::BackgroundImageMouseDown(int x, int y)
 
 void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
 {
+    if (m_blink && (Holds(m_blink->Pair, first) || Holds(m_blink->Pair, second))) {
+        EndHintBlink();
+    }
     m_board.UndoStack().Push(TTilePair{first, second});
     m_effects.EnableUndo(true);
     m_board.ClearSelection();
@@ -180,6 +177,7 @@ void TGameControl::Win()
 
 void TGameControl::UndoActionExecute()
 {
+    EndHintBlink();
     if (const auto pair = m_board.UndoStack().Pop()) {
         m_board.Tiles()[pair->First].Present = true;
         m_board.Tiles()[pair->Second].Present = true;
@@ -193,6 +191,7 @@ void TGameControl::UndoActionExecute()
 
 void TGameControl::ShuffleActionExecute()
 {
+    EndHintBlink();
     m_board.DealTiles();
     DrawBoard();
 }
@@ -204,6 +203,7 @@ void TGameControl::NewGameActionExecute()
 
 void TGameControl::StartNewGame()
 {
+    EndHintBlink();
     m_board.RestoreAllTiles();
     m_board.LoadMapPositions(m_settings.MapNumber);
     // The deal clears the selection; DrawBoard brings coverage and neighbours up to date.
@@ -226,18 +226,34 @@ void TGameControl::HintActionExecute()
     m_elapsedSeconds = SaturatingAdd(m_elapsedSeconds, HintPenaltySeconds);
     m_hintCount = SaturatingAdd(m_hintCount, 1);
     UpdateStatus();
-    const std::chrono::microseconds half = HintBlinkHalf(m_settings.HintSpeed);
-    const THintScope scope(m_hintDepth);
-    // Handlers run nested in the waits may remove, move or redeal these two
-    // tiles; the blink goes on with the same two numbers regardless.
-    const TTilePair blinking = *pair;
-    for (int cycle = 0; cycle < HintBlinkCycles; ++cycle) {
-        SetHinted(blinking, true);
-        DrawBoard();
-        m_effects.WaitProcessingEvents(half);
-        SetHinted(blinking, false);
-        DrawBoard();
-        m_effects.WaitProcessingEvents(half);
+    EndHintBlink();
+    m_blink = THintBlink{*pair, 0};
+    SetHinted(*pair, true);
+    DrawBoard();
+    m_effects.StartBlinkTimer(HintBlinkHalf(m_settings.HintSpeed));
+}
+
+void TGameControl::HintBlinkTimer()
+{
+    if (!m_blink) {
+        m_effects.StopBlinkTimer();
+        return;
+    }
+    ++m_blink->HalvesDone;
+    SetHinted(m_blink->Pair, m_blink->HalvesDone % 2 == 0);
+    if (m_blink->HalvesDone >= HintBlinkLastHalf) {
+        m_blink.reset();
+        m_effects.StopBlinkTimer();
+    }
+    DrawBoard();
+}
+
+void TGameControl::EndHintBlink()
+{
+    if (m_blink) {
+        SetHinted(m_blink->Pair, false);
+        m_blink.reset();
+        m_effects.StopBlinkTimer();
     }
 }
 

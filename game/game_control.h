@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board/board.h"
@@ -60,12 +61,16 @@ public:
     void ShuffleActionExecute();
     void NewGameActionExecute();
     void StartNewGame();
+    // Lights the first playable pair and charges for it; the blink then runs
+    // on the blink timer. A hint during a blink replaces it.
     void HintActionExecute();
+    // One half cycle of the blink has passed.
+    void HintBlinkTimer();
+    // Ends a running blink at once, leaving no tile lit; the caller redraws.
+    void EndHintBlink();
+    bool IsBlinking() const { return m_blink.has_value(); }
     void GameTimerTimer();
     std::string NextElapsedText();
-
-    // True while a hint blinks; a close requested meanwhile must wait for it.
-    bool IsHinting() const { return m_hintDepth > 0; }
 
     // H:MM:SS with unpadded, unlimited hours; negative counts show as 0:00:00.
     static std::string ClockText(std::int32_t seconds);
@@ -77,10 +82,17 @@ private:
     void Win();
     void SetHinted(const TTilePair& pair, bool hinted);
 
+    // The pair blinking and how many half cycles of its blink have passed:
+    // lit in the even halves, unlit in the odd ones.
+    struct THintBlink {
+        TTilePair Pair;
+        int HalvesDone = 0;
+    };
+
     TBoard m_board;
     TGameSettings m_settings;
     std::int32_t m_elapsedSeconds = 0;
     std::int32_t m_hintCount = 0;
     TGameEffects& m_effects;
-    int m_hintDepth = 0;
+    std::optional<THintBlink> m_blink;
 };

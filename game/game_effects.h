@@ -19,7 +19,8 @@ public:
     // Shows the winner dialog without blocking.
     virtual void ShowWinner(const std::string& scoreText, std::int32_t hintCount,
                             const std::string& mapName) = 0;
-    // Waits this long while still handling pending events, so that any
-    // handler can run nested inside a hint blink. Must not spin.
-    virtual void WaitProcessingEvents(std::chrono::microseconds duration) = 0;
+    // Calls TGameControl::HintBlinkTimer every `half` until stopped; starting
+    // a running timer restarts its interval. Must not spin.
+    virtual void StartBlinkTimer(std::chrono::microseconds half) = 0;
+    virtual void StopBlinkTimer() = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -14,9 +15,42 @@ QString BoxTitle()
     return title.isEmpty() ? QStringLiteral("Velumi") : title;
 }
 
+bool StaysOnTop(const QWidget* window)
+{
+    return window != nullptr && window->isVisible() &&
+           window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+QWidget* ShownStayOnTopWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (StaysOnTop(window)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* ShownMainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(icon, BoxTitle(), text, QMessageBox::Ok, parent);
+    QWidget* const owner = PromptParent(parent);
+    QMessageBox box(icon, BoxTitle(), text, QMessageBox::Ok, owner);
+    // A box over a window that stays on top must share its layer to stay above it.
+    if (StaysOnTop(owner)) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
     // File names and store messages may hold '<' or '&'; they are never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -69,6 +103,24 @@ TQtModalPrompts& QtPrompts()
 TModalPrompts* g_installed = nullptr;
 
 } // namespace
+
+QWidget* PromptParent(QWidget* origin)
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    QWidget* const originWindow = origin != nullptr ? origin->window() : nullptr;
+    QWidget* const active = QApplication::activeWindow();
+    for (QWidget* candidate : {originWindow, active, ShownStayOnTopWindow()}) {
+        if (StaysOnTop(candidate)) {
+            return candidate;
+        }
+    }
+    if (originWindow != nullptr) {
+        return originWindow;
+    }
+    return active != nullptr ? active : ShownMainWindow();
+}
 
 TModalPrompts& ModalPrompts()
 {

@@ -18,6 +18,12 @@ public:
                                  const QString& defaultSuffix) = 0;
 };
 
+// The window a box must open above, so that no window of the program hides
+// it: an open modal box, else a shown window that stays on top (origin's
+// window or the active one first), else origin's window, the active window or
+// the main window. Every box is given this as its parent.
+QWidget* PromptParent(QWidget* origin = nullptr);
+
 // The prompts in use: Qt's own boxes unless a test installed others.
 TModalPrompts& ModalPrompts();
 // Installs prompts (nullptr restores Qt's own); the caller keeps ownership.

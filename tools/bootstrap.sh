@@ -9,6 +9,7 @@ packages=(
     libsqlite3-dev sqlite3
     libbenchmark-dev
     xvfb xauth libx11-dev time
+    openbox xdotool x11-utils
     desktop-file-utils appstream dpkg-dev man-db groff-base
 )
 # Extra packages for optional targets: the asset generator's font and voice, the

@@ -21,7 +21,8 @@ public:
     void SetStatusText(TStatusPanel, const std::string&) override {}
     void RepaintBoard() override {}
     void ShowWinner(const std::string&, std::int32_t, const std::string&) override {}
-    void WaitProcessingEvents(std::chrono::microseconds) override {}
+    void StartBlinkTimer(std::chrono::microseconds) override {}
+    void StopBlinkTimer() override {}
 };
 
 struct TBench {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include <QList>
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>

@@ -19,9 +19,12 @@
 #include "board/map_table.h"
 #include "board/placement.h"
 #include "dialogs/options_form.h"
+#include "dialogs/scores_form.h"
 #include "main_window_fixture.h"
 #include "presentation/board_drawing.h"
 #include "presentation/image_store.h"
+#include "store/reg_options.h"
+#include "store/registry_store.h"
 #include "store/store_error.h"
 
 class TestMainWindow : public QObject {
@@ -48,10 +51,14 @@ private slots:
     void programWindowPausesTheClock_data();
     void programWindowPausesTheClock();
     void messageBoxLeavesTheClockRunning();
+    void mapChangeWithAnotherWindowOpenKeepsTheClock_data();
+    void mapChangeWithAnotherWindowOpenKeepsTheClock();
     void exitClosesWithoutAQuestion();
     void optionsWithTheSameMapKeepTheGame();
     void optionsWithAnotherMapDealANewGame();
     void storeErrorAtStartUpPassesThrough();
+    void boxesOpenAboveTheOpenDialog_data();
+    void boxesOpenAboveTheOpenDialog();
 
 private:
     void ShowAndStartClock();
@@ -316,6 +323,36 @@ void TestMainWindow::messageBoxLeavesTheClockRunning()
     QVERIFY(m_form->IsGameTimerActive());
 }
 
+void TestMainWindow::mapChangeWithAnotherWindowOpenKeepsTheClock_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("About") << static_cast<int>(TMainAction::About);
+    QTest::newRow("Help") << static_cast<int>(TMainAction::Help);
+    QTest::newRow("Scores") << static_cast<int>(TMainAction::Scores);
+}
+
+void TestMainWindow::mapChangeWithAnotherWindowOpenKeepsTheClock()
+{
+    QFETCH(int, action);
+    ShowAndStartClock();
+    m_form->Action(static_cast<TMainAction>(action))->trigger();
+    QTRY_VERIFY(QApplication::activeWindow() != m_form.get() &&
+                QApplication::activeWindow() != nullptr);
+    QWidget* const other = QApplication::activeWindow();
+    QTRY_VERIFY(!m_form->IsGameTimerActive());
+    m_form->Action(TMainAction::Properties)->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->OptionsForm()));
+    emit m_form->OptionsForm()->OptionsChanged(
+        TOptionsChoice{SettingsFromChoices(1, 1, 1, 1), true});
+    QVERIFY(!m_form->OptionsForm()->isVisible());
+    QVERIFY(m_form->IsGameTimerActive());
+    // The window manager hands the focus to the window still open.
+    other->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), other->windowHandle());
+    QTest::qWait(50);
+    QVERIFY(m_form->IsGameTimerActive());
+}
+
 void TestMainWindow::exitClosesWithoutAQuestion()
 {
     m_form->show();
@@ -385,6 +422,47 @@ int main(int argc, char* argv[])
     TVelumiApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestMainWindow::boxesOpenAboveTheOpenDialog_data()
+{
+    QTest::addColumn<bool>("damagedScore");
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("store error in Scores") << true << static_cast<int>(TMainAction::Scores);
+    QTest::newRow("no more moves, Options open")
+        << false << static_cast<int>(TMainAction::Properties);
+    QTest::newRow("no more moves, Scores open") << false << static_cast<int>(TMainAction::Scores);
+}
+
+void TestMainWindow::boxesOpenAboveTheOpenDialog()
+{
+    QFETCH(bool, damagedScore);
+    QFETCH(int, dialog);
+    if (damagedScore) {
+        m_environment->Store().AddScore("Ann", "0:01:00", 0, "Babel");
+        // The record turns into a number: reading it fails.
+        const auto store = TRegistryStore::Open(m_environment->Store().DatabasePath());
+        QVERIFY(store != nullptr);
+        store->DeleteValue("Software\\velumi\\/scores/", "1");
+        store->WriteInteger("Software\\velumi\\/scores/", "1", 7);
+        store->Commit();
+    }
+    m_form->show();
+    m_form->Action(static_cast<TMainAction>(dialog))->trigger();
+    const QWidget* open = dialog == static_cast<int>(TMainAction::Scores)
+                              ? static_cast<QWidget*>(m_form->ScoresForm())
+                              : static_cast<QWidget*>(m_form->OptionsForm());
+    QVERIFY(open->isVisible());
+    if (damagedScore) {
+        // The error reaches the application's handler from the event loop.
+        QTRY_COMPARE(m_environment->Prompts.Texts("error").size(), 1);
+    } else {
+        ArrangeBoard(*m_form, {{1, 2, 2, 0}, {2, 10, 2, 0}, {5, 2, 8, 0}, {9, 10, 8, 0}});
+        PressTile(*m_form, 1);
+        PressTile(*m_form, 2);
+        QCOMPARE(m_environment->Prompts.Texts("information").size(), 1);
+    }
+    QCOMPARE(m_environment->Prompts.Parents(), QList<const QWidget*>{open});
 }
 
 #include "tst_main_window.moc"

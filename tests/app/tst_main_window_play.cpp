@@ -1,11 +1,16 @@
 // Play through the real main window: presses on the board view, matching,
 // undo, shuffle, win, loss, the hint and what can run nested inside it.
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -14,10 +19,18 @@
 #include "app/velumi_application.h"
 #include "board/tile.h"
 #include "dialogs/name_form.h"
+#include "dialogs/options_form.h"
 #include "main_window_fixture.h"
 #include "store/reg_options.h"
 
 namespace {
+
+void SetHintSpeed(TGameControl& game, std::uint8_t speed)
+{
+    TGameSettings settings = game.Settings();
+    settings.HintSpeed = speed;
+    game.SetSettings(settings);
+}
 
 int StoredRecordCount()
 {
@@ -48,6 +61,8 @@ private slots:
 
     void hitAreaEdges_data();
     void hitAreaEdges();
+    void pressTakesThePixelItLiesIn_data();
+    void pressTakesThePixelItLiesIn();
     void coveredAndBlockedTilesAreNotHit();
     void overlapHitsTheHigherTile();
     void pressingTheSelectionAgainDeselects();
@@ -61,8 +76,10 @@ private slots:
     void noMovesIsToldOnce();
     void hintBlinksThePairAndCharges();
     void hintWithoutAPairCostsNothing();
-    void pressAndNewGameNestedInAHint();
-    void closeDuringAHintWaitsForItsEnd();
+    void boardStaysPlayableDuringABlink();
+    void blinkEndsAtOnce_data();
+    void blinkEndsAtOnce();
+    void hintStormLeavesTheGameRunning();
 
 private:
     TGameControl& Game() { return m_form->Game(); }
@@ -81,7 +98,6 @@ void TestMainWindowPlay::init()
 {
     m_environment->Prompts.Prompts.clear();
     m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
-    m_form->SetWaitDivisor(100);
     m_form->show();
 }
 
@@ -114,6 +130,30 @@ void TestMainWindowPlay::hitAreaEdges()
     PressBoard(*m_form, TilePoint(Game(), 1, dx, dy));
     QCOMPARE(Game().Board().SelectedTile(), hits ? 1 : 0);
     QCOMPARE(Game().Board().Tiles()[1].Selected, hits);
+}
+
+void TestMainWindowPlay::pressTakesThePixelItLiesIn_data()
+{
+    QTest::addColumn<QPointF>("position");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("whole") << QPointF(100, 200) << QPoint(100, 200);
+    QTest::newRow("just past half") << QPointF(100.6, 200.5) << QPoint(100, 200);
+    QTest::newRow("almost the next") << QPointF(100.99, 200.99) << QPoint(100, 200);
+    QTest::newRow("just left of the image") << QPointF(-0.5, 3.25) << QPoint(-1, 3);
+}
+
+void TestMainWindowPlay::pressTakesThePixelItLiesIn()
+{
+    // On a screen scaled by 1.5 a press can fall between two logical pixels.
+    QFETCH(QPointF, position);
+    QFETCH(QPoint, pixel);
+    QSignalSpy spy(m_form->BoardView(), &TBoardView::Pressed);
+    QMouseEvent press(QEvent::MouseButtonPress, position,
+                      m_form->BoardView()->mapToGlobal(position), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(m_form->BoardView(), &press);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(QPoint(spy.at(0).at(0).toInt(), spy.at(0).at(1).toInt()), pixel);
 }
 
 void TestMainWindowPlay::coveredAndBlockedTilesAreNotHit()
@@ -296,18 +336,22 @@ void TestMainWindowPlay::hintBlinksThePairAndCharges()
 {
     ArrangeBoard(*m_form, {{5, 2, 2, 0}, {9, 6, 2, 0}, {6, 10, 2, 0}, {10, 14, 2, 0}});
     Game().SetClock(20, Game().HintCount());
-    bool litDuringWait = false;
-    QString hintsDuringWait;
-    QTimer::singleShot(0, this, [&] {
-        litDuringWait = Game().Board().Tiles()[5].Hinted && Game().Board().Tiles()[6].Hinted &&
-                        !Game().Board().Tiles()[9].Hinted;
-        hintsDuringWait = Panel(1);
-    });
+    SetHintSpeed(Game(), 0);
     m_form->Action(TMainAction::Hint)->trigger();
-    QVERIFY(litDuringWait);
-    QCOMPARE(hintsDuringWait, QStringLiteral("Hints:  1"));
-    QVERIFY(!Game().Board().Tiles()[5].Hinted);
+    QVERIFY(Game().Board().Tiles()[5].Hinted && Game().Board().Tiles()[6].Hinted);
+    QVERIFY(!Game().Board().Tiles()[9].Hinted);
+    QCOMPARE(Panel(1), QStringLiteral("Hints:  1"));
+    QVERIFY(m_form->BlinkTimer().isActive());
+    QCOMPARE(m_form->BlinkTimer().interval(), 400);
+    // The window's timer turns the pair off after the first half cycle.
+    QTRY_VERIFY_WITH_TIMEOUT(!Game().Board().Tiles()[5].Hinted, 5000);
     QVERIFY(!Game().Board().Tiles()[6].Hinted);
+    QVERIFY(m_form->BlinkTimer().isActive());
+    while (m_form->BlinkTimer().isActive()) {
+        QVERIFY(Game().IsBlinking());
+        Game().HintBlinkTimer();
+    }
+    QVERIFY(!Game().Board().Tiles()[5].Hinted);
     QCOMPARE(Game().HintCount(), 1);
     QCOMPARE(Game().ElapsedSeconds(), 30);
     m_form->EnableGameTimer(true);
@@ -324,37 +368,101 @@ void TestMainWindowPlay::hintWithoutAPairCostsNothing()
     QCOMPARE(Panel(1), QStringLiteral("Hints:  0"));
 }
 
-void TestMainWindowPlay::pressAndNewGameNestedInAHint()
+void TestMainWindowPlay::boardStaysPlayableDuringABlink()
 {
     ArrangeBoard(*m_form, {{5, 2, 2, 0}, {6, 10, 2, 0}, {1, 2, 8, 0}, {2, 10, 8, 0}});
-    bool pressedInside = false;
-    QTimer::singleShot(0, this, [&] {
-        QVERIFY(Game().IsHinting());
-        PressTile(*m_form, 1);
-        pressedInside = Game().Board().SelectedTile() == 1;
-        m_form->Action(TMainAction::NewGame)->trigger();
-    });
     m_form->Action(TMainAction::Hint)->trigger();
-    QVERIFY(pressedInside);
-    QVERIFY(!Game().IsHinting());
-    // The new game reset the count the hint had raised, and the blink ended unlit.
-    QCOMPARE(Game().HintCount(), 0);
-    QCOMPARE(Panel(1), QStringLiteral("Hints:  0"));
-    QCOMPARE(Game().Board().PresentCount(), TileCount);
-    QVERIFY(!Game().Board().Tiles()[5].Hinted);
-    QVERIFY(!Game().Board().Tiles()[6].Hinted);
+    QVERIFY(Game().IsBlinking());
+    // The hint lights 1 and 2; the other pair can still be played.
+    QVERIFY(Game().Board().Tiles()[1].Hinted && Game().Board().Tiles()[2].Hinted);
+    PressTile(*m_form, 5);
+    QCOMPARE(Game().Board().SelectedTile(), 5);
+    PressTile(*m_form, 6);
+    QVERIFY(!Game().Board().Tiles()[5].Present);
+    QVERIFY(Game().IsBlinking());
+    QVERIFY(Game().Board().Tiles()[1].Hinted && Game().Board().Tiles()[2].Hinted);
 }
 
-void TestMainWindowPlay::closeDuringAHintWaitsForItsEnd()
+namespace {
+
+bool AnyTileLit(const TGameControl& game)
 {
-    bool visibleAfterClose = false;
-    QTimer::singleShot(0, this, [&] {
-        m_form->Action(TMainAction::Exit)->trigger();
-        visibleAfterClose = m_form->isVisible() && Game().IsHinting();
-    });
+    return std::any_of(game.Board().Tiles().begin(), game.Board().Tiles().end(),
+                       [](const TTileClass& tile) { return tile.Hinted; });
+}
+
+} // namespace
+
+void TestMainWindowPlay::blinkEndsAtOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char* action :
+         {"New Game", "Shuffle", "Undo", "map change", "removing the lit pair", "close"}) {
+        QTest::newRow(action) << QString::fromLatin1(action);
+    }
+}
+
+void TestMainWindowPlay::blinkEndsAtOnce()
+{
+    QFETCH(QString, action);
+    // Tiles 1 and 2 go first, so that there is something to undo; the hint
+    // then lights 5 and 6; 9 and 13 have no partner.
+    ArrangeBoard(
+        *m_form,
+        {{1, 2, 2, 0}, {2, 6, 2, 0}, {5, 10, 2, 0}, {6, 14, 2, 0}, {9, 2, 8, 0}, {13, 6, 8, 0}});
+    PressTile(*m_form, 1);
+    PressTile(*m_form, 2);
+    SetHintSpeed(Game(), 0);
+    const std::map<QString, std::function<void()>> actions = {
+        {QStringLiteral("New Game"), [this] { m_form->Action(TMainAction::NewGame)->trigger(); }},
+        {QStringLiteral("Shuffle"), [this] { m_form->Action(TMainAction::Shuffle)->trigger(); }},
+        {QStringLiteral("Undo"), [this] { m_form->Action(TMainAction::Undo)->trigger(); }},
+        {QStringLiteral("map change"),
+         [this] {
+             emit m_form->OptionsForm()->OptionsChanged(
+                 TOptionsChoice{SettingsFromChoices(1, 1, 3, 1), true});
+         }},
+        {QStringLiteral("removing the lit pair"),
+         [this] {
+             PressTile(*m_form, 5);
+             PressTile(*m_form, 6);
+         }},
+        {QStringLiteral("close"), [this] { m_form->close(); }},
+    };
     m_form->Action(TMainAction::Hint)->trigger();
-    QVERIFY(visibleAfterClose);
-    QVERIFY(!m_form->isVisible());
+    QVERIFY(Game().Board().Tiles()[5].Hinted && Game().Board().Tiles()[6].Hinted);
+    actions.at(action)();
+    QVERIFY(!AnyTileLit(Game()));
+    QVERIFY(!m_form->BlinkTimer().isActive());
+    QCOMPARE(m_form->isVisible(), action != QStringLiteral("close"));
+    // Later than the blink would light the pair again.
+    QTest::qWait(1000);
+    QVERIFY(!AnyTileLit(Game()));
+}
+
+void TestMainWindowPlay::hintStormLeavesTheGameRunning()
+{
+    constexpr int presses = 2000;
+    int pressed = 0;
+    bool visibleAfterClose = true;
+    QTimer storm;
+    storm.setInterval(0);
+    connect(&storm, &QTimer::timeout, this, [&] {
+        if (pressed == presses) {
+            storm.stop();
+            m_form->close();
+            visibleAfterClose = m_form->isVisible();
+            return;
+        }
+        ++pressed;
+        m_form->Action(TMainAction::Hint)->trigger();
+    });
+    storm.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!storm.isActive(), 60000);
+    QCOMPARE(pressed, presses);
+    QCOMPARE(Game().HintCount(), presses);
+    QVERIFY(!visibleAfterClose);
+    QVERIFY(!AnyTileLit(Game()));
 }
 
 int main(int argc, char* argv[])

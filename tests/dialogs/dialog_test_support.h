@@ -2,6 +2,7 @@
 // and a picture store of plain test images.
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include <QImage>
@@ -40,6 +41,17 @@ private:
     TRegOptions m_store{std::filesystem::path(m_configDir.path().toStdString()) / "velumi" /
                         "registry.sqlite3"};
 };
+
+// The text of the error the work raises, or an empty string when it succeeds.
+template <typename TWork> QString ErrorText(TWork&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
 
 // Atlases whose face-0 cell differs from the rest, and six plain patterns,
 // so a test can tell which rectangle a preview was copied from.

@@ -1,13 +1,19 @@
-// Qt's own prompts: the boxes' kind, title and text, and the save dialog's settings.
+// Qt's own prompts: the boxes' kind, title, text and parent, the save dialog's
+// settings, and the guard that shows a slot's error.
 #include <functional>
+#include <map>
+#include <stdexcept>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include "presentation/modal_prompts.h"
+#include "presentation/slot_guard.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace {
@@ -45,6 +51,10 @@ private slots:
     void boxesHaveTheirKindTitleAndText_data();
     void boxesHaveTheirKindTitleAndText();
     void saveDialogOffersTheFiltersAndSuffix();
+    void boxParentIsTheWindowOnTop_data();
+    void boxParentIsTheWindowOnTop();
+    void boxOverAWindowOnTopSharesItsLayer();
+    void guardedSlotShowsTheErrorAndGoesOn();
 };
 
 void TestModalPrompts::installedPromptsReplaceQtsOwn()
@@ -118,6 +128,77 @@ void TestModalPrompts::saveDialogOffersTheFiltersAndSuffix()
     QCOMPARE(selectedFilter, QStringLiteral("Excel Comma Separated (*.csv)"));
     // Cancelling gives a null name, which the Scores window takes as "do nothing".
     QVERIFY(chosen.isNull());
+}
+
+void TestModalPrompts::boxParentIsTheWindowOnTop_data()
+{
+    QTest::addColumn<bool>("onTopShown");
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("window on top, no origin") << true << ""
+                                              << "on top";
+    QTest::newRow("window on top, origin the main window") << true << "main"
+                                                           << "on top";
+    QTest::newRow("window on top is the origin") << true << "on top"
+                                                 << "on top";
+    QTest::newRow("nothing on top, no origin") << false << ""
+                                               << "main";
+    QTest::newRow("nothing on top, origin a plain window") << false << "plain"
+                                                           << "plain";
+}
+
+void TestModalPrompts::boxParentIsTheWindowOnTop()
+{
+    QFETCH(bool, onTopShown);
+    QFETCH(QString, origin);
+    QFETCH(QString, expected);
+    QMainWindow main;
+    QDialog onTop(&main, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    QDialog plain(&main);
+    auto* child = new QWidget(&plain);
+    main.show();
+    if (onTopShown) {
+        onTop.show();
+    }
+    const std::map<QString, QWidget*> windows = {
+        {"", nullptr}, {"main", &main}, {"on top", &onTop}, {"plain", child}};
+    QWidget* const resolved = PromptParent(windows.at(origin));
+    QCOMPARE(resolved, expected == "plain" ? &plain : windows.at(expected));
+}
+
+void TestModalPrompts::boxOverAWindowOnTopSharesItsLayer()
+{
+    QMainWindow main;
+    QDialog onTop(&main, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    main.show();
+    onTop.show();
+    const QWidget* parent = nullptr;
+    bool onTopFlag = false;
+    WhenModalOpens<QMessageBox>([&](const QMessageBox& box) {
+        parent = box.parentWidget();
+        onTopFlag = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    ModalPrompts().Error(nullptr, QStringLiteral("text"));
+    QCOMPARE(parent, &onTop);
+    QVERIFY(onTopFlag);
+}
+
+void TestModalPrompts::guardedSlotShowsTheErrorAndGoesOn()
+{
+    TRecordingPrompts recorder;
+    SetModalPrompts(&recorder);
+    QDialog window;
+    bool after = false;
+    GuardSlot(&window, [] { throw std::runtime_error("Cannot write the settings"); });
+    GuardSlot(&window, [] { throw 42; });
+    GuardSlot(&window, [&after] { after = true; });
+    SetModalPrompts(nullptr);
+    QVERIFY(after);
+    QCOMPARE(recorder.Prompts.size(), 2);
+    QCOMPARE(recorder.Prompts.at(0).Kind, QStringLiteral("error"));
+    QCOMPARE(recorder.Prompts.at(0).Text, QStringLiteral("Cannot write the settings"));
+    QCOMPARE(recorder.Prompts.at(0).Parent, &window);
+    QCOMPARE(recorder.Prompts.at(1).Text, QStringLiteral("An unexpected error occurred."));
 }
 
 QTEST_MAIN(TestModalPrompts)

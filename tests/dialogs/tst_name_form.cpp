@@ -187,7 +187,15 @@ void TestNameForm::failingStoreKeepsTheDialogOpen()
     TNameForm form(*m_images, m_scope->Store());
     ShowWin(form, "0:05:06", 4, "Towers");
     NameEdit(form).setText("Sora");
-    QVERIFY_THROWS_EXCEPTION(std::exception, form.AcceptBitBtnClick());
+    const QString expected =
+        ErrorText([] { TRegOptions().AddScore("Sora", "0:05:06", 4, "Towers"); });
+    QVERIFY(!expected.isEmpty());
+    // The slot shows the error itself, above the dialog; nothing leaves it.
+    form.AcceptBitBtnClick();
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Kind, QStringLiteral("error"));
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Text, expected);
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Parent, &form);
     QVERIFY(form.isVisible());
     QCOMPARE(NameEdit(form).text(), QStringLiteral("Sora"));
 }

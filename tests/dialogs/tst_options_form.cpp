@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,6 +119,7 @@ private slots:
     void keysPressAcceptAndCancel();
     void failingWriteKeepsTheDialogOpen();
     void failingReadIsReportedAfterTheShow();
+    void everyCaptionShowsWhole();
 
 private:
     std::unique_ptr<TDialogTestScope> m_scope;
@@ -357,7 +359,14 @@ void TestOptionsForm::failingWriteKeepsTheDialogOpen()
     std::filesystem::remove_all(folder);
     std::ofstream(folder) << "not a folder";
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
-    QVERIFY_THROWS_EXCEPTION(std::exception, form.AcceptBitBtnClick());
+    const QString expected = ErrorText([] { TRegOptions().WriteFace(0); });
+    QVERIFY(!expected.isEmpty());
+    // The slot shows the error itself, above the dialog; nothing leaves it.
+    form.AcceptBitBtnClick();
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Kind, QStringLiteral("error"));
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Text, expected);
+    QCOMPARE(m_scope->Recorder.Prompts.at(0).Parent, &form);
     QCOMPARE(spy.count(), 0);
     QVERIFY(form.isVisible());
     QVERIFY(std::filesystem::is_regular_file(folder));
@@ -384,6 +393,38 @@ void TestOptionsForm::failingReadIsReportedAfterTheShow()
     QVERIFY(form.isVisible());
     QCOMPARE(Choices(form)[0], 0);
     QVERIFY_THROWS_EXCEPTION(TStoreError, QCoreApplication::sendPostedEvents(&form));
+}
+
+void TestOptionsForm::everyCaptionShowsWhole()
+{
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images, m_scope->Store());
+    form.show();
+    const QList<QRadioButton*> buttons = form.findChildren<QRadioButton*>();
+    QCOMPARE(buttons.size(), 10);
+    for (const QRadioButton* button : buttons) {
+        const QSize wanted = button->sizeHint();
+        QVERIFY2(wanted.width() <= button->width() && wanted.height() <= button->height(),
+                 qPrintable(QStringLiteral("%1 wants %2 x %3, has %4 x %5")
+                                .arg(button->text())
+                                .arg(wanted.width())
+                                .arg(wanted.height())
+                                .arg(button->width())
+                                .arg(button->height())));
+        // Inside its group box, clear of the frame.
+        const QWidget* box = button->parentWidget();
+        QVERIFY2(box->contentsRect().contains(button->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 in %6,%7 %8 x %9")
+                                .arg(button->text())
+                                .arg(button->x())
+                                .arg(button->y())
+                                .arg(button->width())
+                                .arg(button->height())
+                                .arg(box->contentsRect().x())
+                                .arg(box->contentsRect().y())
+                                .arg(box->contentsRect().width())
+                                .arg(box->contentsRect().height())));
+    }
 }
 
 QTEST_MAIN(TestOptionsForm)

@@ -109,8 +109,8 @@ private slots:
     void exportOfAnEmptyTableIsAnEmptyFile();
     void exportReplacesAnOlderFile();
     void exportCancelledOrUnnamed();
-    void exportToAnUncreatablePathThrows_data();
-    void exportToAnUncreatablePathThrows();
+    void exportToAnUncreatablePathShowsTheError_data();
+    void exportToAnUncreatablePathShowsTheError();
     void enterAndEscapeClose_data();
     void enterAndEscapeClose();
 
@@ -309,7 +309,7 @@ void TestScoresForm::exportCancelledOrUnnamed()
              QStringList());
 }
 
-void TestScoresForm::exportToAnUncreatablePathThrows_data()
+void TestScoresForm::exportToAnUncreatablePathShowsTheError_data()
 {
     QTest::addColumn<QString>("blocker");
     QTest::addColumn<QString>("target");
@@ -319,7 +319,7 @@ void TestScoresForm::exportToAnUncreatablePathThrows_data()
                                         << "folder.csv";
 }
 
-void TestScoresForm::exportToAnUncreatablePathThrows()
+void TestScoresForm::exportToAnUncreatablePathShowsTheError()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, target);
@@ -335,16 +335,15 @@ void TestScoresForm::exportToAnUncreatablePathThrows()
     form.show();
     const QString path = m_exportFolder->filePath(target);
     m_scope->Recorder.NextFileName = path;
-    QString message;
-    try {
-        form.ExportBitBtnClick();
-    } catch (const std::exception& error) {
-        message = QString::fromUtf8(error.what());
-    }
+    // The slot shows the error itself, above the window; nothing leaves it.
+    form.ExportBitBtnClick();
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 2);
+    QCOMPARE(m_scope->Recorder.Prompts.at(1).Kind, QStringLiteral("error"));
+    QCOMPARE(m_scope->Recorder.Prompts.at(1).Parent, &form);
+    const QString message = m_scope->Recorder.Prompts.at(1).Text;
     const QString prefix = QStringLiteral("Cannot create file \"") + path + QStringLiteral("\". ");
     QVERIFY2(message.startsWith(prefix), qPrintable(message));
     QVERIFY(message.size() > prefix.size());
-    QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
     QCOMPARE(FileBytes(good), QByteArray("good old contents\r\n"));
     QCOMPARE(QDir(m_exportFolder->path()).entryList(QDir::Files | QDir::Hidden).size(),
              blocker.isEmpty() ? 1 : 2);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -17,6 +16,13 @@
 #include "game/game_effects.h"
 #include "tests/support/board_builder.h"
 #include "tests/support/recording_effects.h"
+
+inline void SetHintSpeed(TGameControl& game, std::uint8_t speed)
+{
+    TGameSettings settings = game.Settings();
+    settings.HintSpeed = speed;
+    game.SetSettings(settings);
+}
 
 // The game with its doubles, built in the order the references need.
 struct TTestGame {

@@ -1,5 +1,7 @@
-// The hint blink with its penalty, and the game clock.
+// The hint blink on its timer with its penalty, and the game clock.
+#include <functional>
 #include <limits>
+#include <map>
 
 #include <QTest>
 
@@ -39,9 +41,11 @@ private slots:
     void hintLightsFoundPairAndCharges();
     void hintWithoutMoveChargesNothing();
     void selectedTileStaysSelected();
-    void nestedPressRemovesHintedPair();
-    void nestedNewGameKeepsBlinkingSameTiles();
-    void nestedHintRunsToItsEnd();
+    void blinkEnds_data();
+    void blinkEnds();
+    void otherRemovalKeepsTheBlink();
+    void hintDuringABlinkReplacesIt();
+    void hintStormCountsEveryPress();
     void clockText_data();
     void clockText();
     void tick_data();
@@ -76,8 +80,8 @@ void TestHintClock::blinkHalf()
     settings.HintSpeed = static_cast<std::uint8_t>(speed);
     test.Game.SetSettings(settings);
     test.Game.HintActionExecute();
-    QCOMPARE(test.Effects.Count("Wait " + std::to_string(micros)), 10);
-    QCOMPARE(test.Effects.CountPrefix("Wait"), 10);
+    QCOMPARE(test.Effects.Count("StartBlinkTimer " + std::to_string(micros)), 1);
+    QCOMPARE(test.Effects.CountPrefix("StartBlinkTimer"), 1);
 }
 
 void TestHintClock::hintLightsFoundPairAndCharges()
@@ -90,25 +94,25 @@ void TestHintClock::hintLightsFoundPairAndCharges()
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:20"));
     test.Effects.Calls.clear();
 
-    std::vector<std::string> lit;
-    std::vector<bool> hinting;
-    test.Effects.OnWait = [&](int) {
-        lit.push_back(LitPattern(test.Game.Board(), {1, 5, 6, 9, 10}));
-        hinting.push_back(test.Game.IsHinting());
-    };
     test.Game.HintActionExecute();
-
     QCOMPARE(test.Game.HintCount(), 1);
     QCOMPARE(test.Game.ElapsedSeconds(), 30);
-    const std::vector<std::string> opening(test.Effects.Calls.begin(),
-                                           test.Effects.Calls.begin() + 4);
-    QCOMPARE(opening, (std::vector<std::string>{"Status 0 Tiles left:  5/184", "Status 1 Hints:  1",
-                                                "RepaintBoard", "Wait 900000"}));
+    QCOMPARE(test.Effects.Calls,
+             (std::vector<std::string>{"Status 0 Tiles left:  5/184", "Status 1 Hints:  1",
+                                       "RepaintBoard", "StartBlinkTimer 900000"}));
+    // Each half cycle of the blink is one tick of the timer, drawn at once.
+    std::vector<std::string> lit{LitPattern(test.Game.Board(), {1, 5, 6, 9, 10})};
+    while (test.Effects.BlinkTimerRunning) {
+        QVERIFY(test.Game.IsBlinking());
+        test.Game.HintBlinkTimer();
+        QCOMPARE(test.Effects.Last(), std::string("RepaintBoard"));
+        lit.push_back(LitPattern(test.Game.Board(), {1, 5, 6, 9, 10}));
+        QVERIFY(lit.size() <= 10);
+    }
     QCOMPARE(lit, (std::vector<std::string>{"01100", "00000", "01100", "00000", "01100", "00000",
                                             "01100", "00000", "01100", "00000"}));
-    QCOMPARE(hinting, std::vector<bool>(10, true));
-    QVERIFY(!test.Game.IsHinting());
-    QVERIFY(LitTiles(test.Game.Board()).empty());
+    QVERIFY(!test.Game.IsBlinking());
+    QCOMPARE(test.Effects.Count("StopBlinkTimer"), 1);
     QCOMPARE(test.Effects.Count("RepaintBoard"), 10);
     QCOMPARE(test.Effects.CountPrefix("EnableGameTimer"), 0);
 
@@ -133,80 +137,124 @@ void TestHintClock::selectedTileStaysSelected()
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
     PressTile(test, 6);
-    std::vector<bool> selected;
-    test.Effects.OnWait = [&](int) { selected.push_back(test.Game.Board().Tiles()[6].Selected); };
     test.Game.HintActionExecute();
-    QCOMPARE(selected, std::vector<bool>(10, true));
+    for (int tick = 0; tick < 9; ++tick) {
+        QVERIFY(test.Game.Board().Tiles()[6].Selected);
+        test.Game.HintBlinkTimer();
+    }
+    QVERIFY(!test.Game.IsBlinking());
     QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(6));
+    QVERIFY(test.Game.Board().Tiles()[6].Selected);
 }
 
-void TestHintClock::nestedPressRemovesHintedPair()
+void TestHintClock::blinkEnds_data()
 {
-    TTestGame test;
-    BuildBoard(test, Spread({5, 6, 9, 10, 13}));
-    std::vector<std::string> lit;
-    test.Effects.OnWait = [&](int index) {
-        if (index == 0) {
-            PressTile(test, 5);
-            PressTile(test, 6);
-        }
-        lit.push_back(LitPattern(test.Game.Board(), {5, 6, 9, 10}));
-    };
-    test.Game.HintActionExecute();
-
-    QVERIFY(!test.Game.Board().Tiles()[5].Present);
-    QVERIFY(!test.Game.Board().Tiles()[6].Present);
-    QCOMPARE(test.Game.Board().UndoCount(), 1);
-    QCOMPARE(lit, (std::vector<std::string>{"1100", "0000", "1100", "0000", "1100", "0000", "1100",
-                                            "0000", "1100", "0000"}));
-    QVERIFY(LitTiles(test.Game.Board()).empty());
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"New Game", "Shuffle", "Undo", "map change", "removing the lit pair",
+                               "closing the window"}) {
+        QTest::newRow(action) << QString::fromLatin1(action);
+    }
 }
 
-void TestHintClock::nestedNewGameKeepsBlinkingSameTiles()
+void TestHintClock::blinkEnds()
 {
+    QFETCH(QString, action);
     TTestGame test;
     test.Game.Board().CreateTiles(1);
     test.Game.FormShow();
+    // A removal first, so that Undo has something to restore.
+    const auto removed = test.Game.Board().FindMove();
+    QVERIFY(removed.has_value());
+    PressTile(test, removed->First);
+    PressTile(test, removed->Second);
+    QCOMPARE(test.Game.Board().UndoCount(), 1);
+    test.Game.HintActionExecute();
     const auto pair = test.Game.Board().FindMove();
     QVERIFY(pair.has_value());
-    const std::vector<int> expected{pair->First, pair->Second};
+    test.Game.HintBlinkTimer();
+    test.Game.HintBlinkTimer();
+    QVERIFY(!LitTiles(test.Game.Board()).empty());
+    test.Effects.Calls.clear();
 
-    std::vector<std::vector<int>> lit;
-    test.Effects.OnWait = [&](int index) {
-        if (index == 2) {
-            test.Game.NewGameActionExecute();
-        }
-        lit.push_back(LitTiles(test.Game.Board()));
+    const std::map<QString, std::function<void()>> actions = {
+        {"New Game", [&] { test.Game.NewGameActionExecute(); }},
+        {"Shuffle", [&] { test.Game.ShuffleActionExecute(); }},
+        {"Undo", [&] { test.Game.UndoActionExecute(); }},
+        {"map change",
+         [&] {
+             test.Game.OptionsChanged(TOptionsChoice{SettingsFromChoices(0, 0, 3, 0), true});
+         }},
+        {"removing the lit pair",
+         [&] {
+             PressTile(test, pair->First);
+             PressTile(test, pair->Second);
+         }},
+        {"closing the window", [&] { test.Game.EndHintBlink(); }},
     };
-    test.Game.HintActionExecute();
-
-    QCOMPARE(int(lit.size()), 10);
-    for (int index = 0; index < 10; ++index) {
-        QCOMPARE(lit[index], index % 2 == 0 ? expected : std::vector<int>{});
-    }
-    // The new game reset the counters after the hint had charged them.
-    QCOMPARE(test.Game.HintCount(), 0);
-    QCOMPARE(test.Game.ElapsedSeconds(), 0);
-    QCOMPARE(test.Game.Board().PresentCount(), TileCount);
+    actions.at(action)();
+    QVERIFY(LitTiles(test.Game.Board()).empty());
+    QVERIFY(!test.Game.IsBlinking());
+    QVERIFY(!test.Effects.BlinkTimerRunning);
+    QCOMPARE(test.Effects.Count("StopBlinkTimer"), 1);
+    // A tick already on its way lights nothing.
+    test.Game.HintBlinkTimer();
+    QVERIFY(LitTiles(test.Game.Board()).empty());
 }
 
-void TestHintClock::nestedHintRunsToItsEnd()
+void TestHintClock::otherRemovalKeepsTheBlink()
+{
+    TTestGame test;
+    BuildBoard(test, Spread({5, 6, 9, 10, 13}));
+    test.Game.HintActionExecute();
+    test.Game.HintBlinkTimer();
+    PressTile(test, 9);
+    PressTile(test, 10);
+    QVERIFY(!test.Game.Board().Tiles()[9].Present);
+    QCOMPARE(test.Game.Board().UndoCount(), 1);
+    QVERIFY(test.Effects.BlinkTimerRunning);
+    test.Game.HintBlinkTimer();
+    QCOMPARE(LitPattern(test.Game.Board(), {5, 6, 9, 10}), std::string("1100"));
+}
+
+void TestHintClock::hintDuringABlinkReplacesIt()
 {
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
-    std::vector<bool> hinting;
-    test.Effects.OnWait = [&](int index) {
-        if (index == 0) {
-            test.Game.HintActionExecute();
-        }
-        hinting.push_back(test.Game.IsHinting());
-    };
     test.Game.HintActionExecute();
-    QCOMPARE(test.Effects.CountPrefix("Wait"), 20);
-    QCOMPARE(hinting, std::vector<bool>(20, true));
-    QVERIFY(!test.Game.IsHinting());
+    for (int tick = 0; tick < 3; ++tick) {
+        test.Game.HintBlinkTimer();
+    }
+    QCOMPARE(LitPattern(test.Game.Board(), {5, 6}), std::string("00"));
+    test.Effects.Calls.clear();
+    test.Game.HintActionExecute();
     QCOMPARE(test.Game.HintCount(), 2);
     QCOMPARE(test.Game.ElapsedSeconds(), 20);
+    QCOMPARE(test.Effects.Count("StopBlinkTimer"), 1);
+    QCOMPARE(test.Effects.Last(), std::string("StartBlinkTimer 900000"));
+    // The new blink starts lit and runs its own five cycles, no more.
+    int ticks = 0;
+    std::string lit = LitPattern(test.Game.Board(), {5, 6});
+    while (test.Effects.BlinkTimerRunning && ticks < 100) {
+        test.Game.HintBlinkTimer();
+        lit += LitPattern(test.Game.Board(), {5, 6});
+        ++ticks;
+    }
+    QCOMPARE(ticks, 9);
+    QCOMPARE(lit, std::string("11001100110011001100"));
+}
+
+void TestHintClock::hintStormCountsEveryPress()
+{
+    TTestGame test;
+    BuildBoard(test, Spread({5, 6}));
+    for (int press = 0; press < 2000; ++press) {
+        test.Game.HintActionExecute();
+    }
+    QCOMPARE(test.Game.HintCount(), 2000);
+    QCOMPARE(test.Game.ElapsedSeconds(), 20000);
+    QCOMPARE(test.Effects.Count("StopBlinkTimer"), 1999);
+    QVERIFY(test.Game.IsBlinking());
+    test.Game.EndHintBlink();
     QVERIFY(LitTiles(test.Game.Board()).empty());
 }
 

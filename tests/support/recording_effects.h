@@ -46,13 +46,12 @@ protected:
 
 using TRecordingBoardEffects = TRecordingEffectsOf<TBoardEffects>;
 
-// The game's effects; a wait can run a scripted action nested inside it, as
-// the window's event loop would.
+// The game's effects. Tests drive the blink timer by calling
+// TGameControl::HintBlinkTimer themselves.
 class TRecordingGameEffects final : public TRecordingEffectsOf<TGameEffects> {
 public:
     std::map<TStatusPanel, std::string> Status;
-    std::function<void(int waitIndex)> OnWait;
-    int WaitCount = 0;
+    bool BlinkTimerRunning = false;
 
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
     void SetStatusText(TStatusPanel panel, const std::string& text) override
@@ -67,12 +66,14 @@ public:
         Calls.push_back("ShowWinner " + scoreText + "|" + std::to_string(hintCount) + "|" +
                         mapName);
     }
-    void WaitProcessingEvents(std::chrono::microseconds duration) override
+    void StartBlinkTimer(std::chrono::microseconds half) override
     {
-        Calls.push_back("Wait " + std::to_string(duration.count()));
-        const int index = WaitCount++;
-        if (OnWait) {
-            OnWait(index);
-        }
+        Calls.push_back("StartBlinkTimer " + std::to_string(half.count()));
+        BlinkTimerRunning = true;
+    }
+    void StopBlinkTimer() override
+    {
+        Calls.push_back("StopBlinkTimer");
+        BlinkTimerRunning = false;
     }
 };

@@ -1,6 +1,6 @@
 // The recording double of the modal prompts: every prompt in order as a kind
-// ("information", "error", "confirm", "save") and its text; the save dialog answers with
-// a scripted name and a question with a scripted answer.
+// ("information", "error", "confirm", "save"), its text and its parent; the save dialog answers
+// with a scripted name and a question with a scripted answer.
 #pragma once
 
 #include <QList>
@@ -14,6 +14,7 @@ public:
     struct TPrompt {
         QString Kind;
         QString Text;
+        const QWidget* Parent = nullptr;
     };
 
     QList<TPrompt> Prompts;
@@ -22,26 +23,36 @@ public:
     QString LastFilters;
     QString LastSuffix;
 
-    void Information(QWidget*, const QString& text) override
+    void Information(QWidget* parent, const QString& text) override
     {
-        Prompts.append({QStringLiteral("information"), text});
+        Prompts.append({QStringLiteral("information"), text, parent});
     }
-    void Error(QWidget*, const QString& text) override
+    void Error(QWidget* parent, const QString& text) override
     {
-        Prompts.append({QStringLiteral("error"), text});
+        Prompts.append({QStringLiteral("error"), text, parent});
     }
-    bool Confirm(QWidget*, const QString& text) override
+    bool Confirm(QWidget* parent, const QString& text) override
     {
-        Prompts.append({QStringLiteral("confirm"), text});
+        Prompts.append({QStringLiteral("confirm"), text, parent});
         return NextAnswer;
     }
-    QString SaveFileName(QWidget*, const QString& nameFilters,
+    QString SaveFileName(QWidget* parent, const QString& nameFilters,
                          const QString& defaultSuffix) override
     {
-        Prompts.append({QStringLiteral("save"), QString()});
+        Prompts.append({QStringLiteral("save"), QString(), parent});
         LastFilters = nameFilters;
         LastSuffix = defaultSuffix;
         return NextFileName;
+    }
+
+    // The parent of every prompt, in order.
+    QList<const QWidget*> Parents() const
+    {
+        QList<const QWidget*> parents;
+        for (const TPrompt& prompt : Prompts) {
+            parents << prompt.Parent;
+        }
+        return parents;
     }
 
     // The texts of the prompts of one kind, in order.
