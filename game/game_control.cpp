@@ -61,7 +61,7 @@ private:
 } // namespace
 
 TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
-    : Board(effects, random), m_effects(effects)
+    : Board(effects, m_deal), m_effects(effects), m_dealPicker(random)
 {
 }
 
@@ -81,6 +81,9 @@ void TGameControl::FormCreate(TRegOptions& store)
 
 void TGameControl::FormShow()
 {
+    m_deal.Start(m_firstDeal != 0 ? m_firstDeal : FreshDealNumber());
+    m_effects.ShowDealNumber(m_deal.DealNumber());
+    ClearRedo();
     Board.DealTiles();
     DrawBoard();
     UpdateStatus();
@@ -138,8 +141,17 @@ TTileNumber TGameControl::HitTest(int x, int y) const
 
 void TGameControl::BackgroundImageMouseDown(int x, int y)
 {
+    PressTile(m_paused ? 0 : HitTest(x, y));
+}
+
+void TGameControl::PressTile(TTileNumber number)
+{
+    if (m_paused) {
+        SetPaused(false);
+        return;
+    }
     m_effects.EnableGameTimer(true);
-    const TTileNumber hit = HitTest(x, y);
+    const TTileNumber hit = number >= 1 && number <= TileCount && Board.IsFree(number) ? number : 0;
     const TTileNumber selected = Board.SelectedTile;
     if (hit == selected) {
         if (selected != 0) {
@@ -150,6 +162,7 @@ void TGameControl::BackgroundImageMouseDown(int x, int y)
     } else if (selected != 0 && hit != 0 &&
                Board.Tiles[selected].Face() == Board.Tiles[hit].Face()) {
         // The selected tile is not tested again: it was free when selected.
+        ClearRedo();
         RemovePair(selected, hit);
     } else if (selected == 0 && hit != 0) {
         Board.Tiles[hit].Selected = true;
@@ -186,6 +199,7 @@ void TGameControl::Win()
     const std::int32_t hints = HintCount;
     const std::string mapName = MapName(Settings.MapNumber);
     Board.UndoStack.Clear();
+    ClearRedo();
     m_effects.EnableUndo(false);
     m_effects.EnableHintAndShuffle(false);
     m_effects.EnableGameTimer(false);
@@ -194,9 +208,14 @@ void TGameControl::Win()
 
 void TGameControl::UndoActionExecute()
 {
+    if (m_paused) {
+        return;
+    }
     if (const auto pair = Board.UndoStack.Pop()) {
         Board.Tiles[pair->First].Present = true;
         Board.Tiles[pair->Second].Present = true;
+        m_redo.Push(*pair);
+        m_effects.EnableRedo(true);
         DrawBoard();
     }
     if (Board.UndoCount() == 0) {
@@ -205,8 +224,40 @@ void TGameControl::UndoActionExecute()
     UpdateStatus();
 }
 
+void TGameControl::RedoActionExecute()
+{
+    if (m_paused) {
+        return;
+    }
+    const auto pair = m_redo.Pop();
+    if (!pair) {
+        return;
+    }
+    if (m_redo.Count() == 0) {
+        m_effects.EnableRedo(false);
+    }
+    // Nothing but undo and redo changed the board since the pair came back,
+    // so both tiles are free again; a selection elsewhere is dropped.
+    Board.ClearSelection();
+    RemovePair(pair->First, pair->Second);
+}
+
+void TGameControl::ClearRedo()
+{
+    // Reported only when something could be redone, so that plain play asks
+    // nothing new of the window.
+    if (m_redo.Count() > 0) {
+        m_redo.Clear();
+        m_effects.EnableRedo(false);
+    }
+}
+
 void TGameControl::ShuffleActionExecute()
 {
+    if (m_paused) {
+        return;
+    }
+    ClearRedo();
     Board.DealTiles();
     DrawBoard();
 }
@@ -218,6 +269,26 @@ void TGameControl::NewGameActionExecute()
 
 void TGameControl::StartNewGame()
 {
+    PlayDeal(FreshDealNumber());
+}
+
+void TGameControl::RestartActionExecute()
+{
+    PlayDeal(m_deal.DealNumber());
+}
+
+std::uint32_t TGameControl::FreshDealNumber()
+{
+    m_dealPicker.Seed();
+    return static_cast<std::uint32_t>(m_dealPicker.Draw(1, static_cast<int>(MaxFreshDealNumber)));
+}
+
+void TGameControl::PlayDeal(std::uint32_t dealNumber)
+{
+    SetPaused(false);
+    ClearRedo();
+    m_deal.Start(dealNumber < 1 ? 1 : dealNumber > MaxDealNumber ? MaxDealNumber : dealNumber);
+    m_effects.ShowDealNumber(m_deal.DealNumber());
     Board.RestoreAllTiles();
     Board.LoadMapPositions(Settings.MapNumber);
     Board.DealTiles();
@@ -231,6 +302,24 @@ void TGameControl::StartNewGame()
     UpdateStatus();
     m_effects.EnableHintAndShuffle(true);
     m_effects.EnableGameTimer(true);
+}
+
+void TGameControl::PauseActionExecute()
+{
+    SetPaused(!m_paused);
+}
+
+void TGameControl::SetPaused(bool paused)
+{
+    if (paused == m_paused) {
+        return;
+    }
+    m_paused = paused;
+    if (paused) {
+        m_effects.EnableGameTimer(false);
+    }
+    m_effects.ShowPaused(paused);
+    m_effects.RepaintBoard();
 }
 
 void TGameControl::HintActionExecute()

@@ -32,6 +32,12 @@ public:
     void EnableGameTimer(bool enabled) override { Record("EnableGameTimer", enabled); }
     void EnableUndo(bool enabled) override { Record("EnableUndo", enabled); }
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
+    void EnableRedo(bool enabled) override { Record("EnableRedo", enabled); }
+    void ShowDealNumber(std::uint32_t dealNumber) override
+    {
+        Calls.push_back("ShowDealNumber " + std::to_string(dealNumber));
+    }
+    void ShowPaused(bool paused) override { Record("ShowPaused", paused); }
     void SetStatusText(TStatusPanel panel, const std::string& text) override
     {
         Status[panel] = text;
