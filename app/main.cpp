@@ -1,8 +1,9 @@
-// Velumi's entry point: loads the pictures, creates the windows and runs the
-// event loop until the main window closes.
+// Velumi's entry point: reads the command line, loads the pictures, creates
+// the windows and runs the event loop until the main window closes.
 #include <exception>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
 #include "presentation/image_store.h"
@@ -10,8 +11,19 @@
 
 int main(int argc, char* argv[])
 {
-    TVelumiApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velumi"));
+    QApplication::setApplicationVersion(QStringLiteral(VELUMI_VERSION));
+    // Read before the application connects to a display, so that --help and
+    // --version answer also where there is none.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments << QString::fromLocal8Bit(argv[index]);
+    }
+    const TCommandLine commandLine = ParseCommandLine(arguments);
+    if (commandLine.ExitCode) {
+        return *commandLine.ExitCode;
+    }
+    TVelumiApplication app(argc, argv);
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velumi.Velumi"));
     // Without its pictures or its settings the game cannot run: say why and stop.
@@ -19,6 +31,9 @@ int main(int argc, char* argv[])
         const std::unique_ptr<TImageForm> images = TImageForm::Load();
         QApplication::setWindowIcon(images->MainIcon());
         TMainForm mainForm(*images);
+        if (commandLine.Deal) {
+            mainForm.Game().SetFirstDeal(*commandLine.Deal);
+        }
         mainForm.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

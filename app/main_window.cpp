@@ -12,13 +12,14 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "app/board_view.h"
+#include "app/keyboard_play.h"
+#include "dialogs/about_form.h"
+#include "dialogs/help_form.h"
 #include "dialogs/name_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/scores_form.h"
-#include "app/board_view.h"
-#include "dialogs/about_form.h"
 #include "presentation/board_drawing.h"
-#include "dialogs/help_form.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
@@ -42,7 +43,7 @@ TMainForm::TMainForm(const TImageForm& images, QWidget* parent)
     setWindowIcon(images.MainIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     m_gameTimer.setObjectName(QStringLiteral("GameTimer"));
     m_gameTimer.setInterval(GameTimerInterval);
     connect(&m_gameTimer, &QTimer::timeout, this, [this] { m_game.GameTimerTimer(); });
@@ -52,8 +53,12 @@ TMainForm::TMainForm(const TImageForm& images, QWidget* parent)
     CreateToolBars();
     CreateStatusBar();
     CreateCentralArea();
-    setFixedSize(centralWidget()->width(),
-                 menuBar()->sizeHint().height() + centralWidget()->height());
+    resize(DefaultClientWidth, menuBar()->sizeHint().height() + DefaultClientHeight);
+    m_keyboard = new TKeyboardPlay(m_game, this);
+    connect(m_keyboard, &TKeyboardPlay::CursorMoved, this, &TMainForm::ShowCursor);
+    connect(m_keyboard, &TKeyboardPlay::CommandLetter, this, [this](char letter) {
+        Action(letter == 'h' ? TMainAction::Hint : TMainAction::Shuffle)->trigger();
+    });
 
     {
         TRegOptions store;
@@ -87,7 +92,7 @@ void TMainForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        CenterOnScreen();
+        RestorePlacement();
         FormShow();
     }
 }
@@ -115,6 +120,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    StorePlacement();
     QMainWindow::closeEvent(event);
 }
 
@@ -179,8 +185,17 @@ void TMainForm::RepaintBoard()
 {
     const TGameSettings& settings = m_game.Settings;
     m_boardView->MatchScreenDensity();
-    DrawBoard(m_boardView->Image(), m_game.Board.Tiles, settings.FaceStyle,
-              settings.BackgroundIndex, m_images);
+    QImage& image = m_boardView->Image();
+    // Paused, the board hides behind the pattern alone.
+    if (m_game.IsPaused()) {
+        PaintBackground(image, m_images, settings.BackgroundIndex);
+    } else {
+        DrawBoard(image, m_game.Board.Tiles, settings.FaceStyle, settings.BackgroundIndex,
+                  m_images);
+    }
+    m_boardView->SetPattern(
+        PatternCell(m_images, settings.BackgroundIndex, qRound(image.devicePixelRatio())));
+    ShowCursor();
     m_boardView->update();
 }
 

@@ -2,6 +2,8 @@
 // recording double, so nothing ever blocks under test.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 class QWidget;
@@ -14,6 +16,10 @@ public:
     // The chosen file name, or a null QString when the player cancels.
     virtual QString SaveFileName(QWidget* parent, const QString& nameFilters,
                                  const QString& defaultSuffix) = 0;
+    // A whole number in minimum..maximum, offered with value; nothing when
+    // the player cancels.
+    virtual std::optional<int> Integer(QWidget* parent, const QString& title, const QString& label,
+                                       int value, int minimum, int maximum) = 0;
 };
 
 // The prompts in use: Qt's own boxes unless a test installed others.

@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/placement.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 
@@ -23,6 +23,10 @@ public:
     void Information(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString&) override {}
     QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    std::optional<int> Integer(QWidget*, const QString&, const QString&, int, int, int) override
+    {
+        return std::nullopt;
+    }
 };
 
 const TImageForm* Images = nullptr;

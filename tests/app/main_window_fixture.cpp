@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
+#include "board/placement.h"
 #include "presentation/image_store.h"
 
 void TRecordingPrompts::Information(QWidget*, const QString& text)
@@ -21,6 +21,13 @@ void TRecordingPrompts::Error(QWidget*, const QString& text)
 QString TRecordingPrompts::SaveFileName(QWidget*, const QString&, const QString&)
 {
     return {};
+}
+
+std::optional<int> TRecordingPrompts::Integer(QWidget*, const QString&, const QString& label, int,
+                                              int, int)
+{
+    IntegerLabels << label;
+    return NextInteger;
 }
 
 TWidgetTestEnvironment::TWidgetTestEnvironment()

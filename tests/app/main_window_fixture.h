@@ -21,11 +21,16 @@ class TRecordingPrompts : public TModalPrompts {
 public:
     QStringList Informations;
     QStringList Errors;
+    // The answer the next Integer prompt gives; nothing cancels it.
+    std::optional<int> NextInteger;
+    QStringList IntegerLabels;
 
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     QString SaveFileName(QWidget* parent, const QString& nameFilters,
                          const QString& defaultSuffix) override;
+    std::optional<int> Integer(QWidget* parent, const QString& title, const QString& label,
+                               int value, int minimum, int maximum) override;
 };
 
 // Sets XDG_CONFIG_HOME to a fresh folder and installs the recording prompts

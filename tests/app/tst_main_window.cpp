@@ -13,12 +13,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "board/map_table.h"
-#include "board/placement.h"
-#include "dialogs/options_form.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/map_table.h"
+#include "board/placement.h"
+#include "dialogs/options_form.h"
 #include "main_window_fixture.h"
 #include "presentation/board_drawing.h"
 #include "store/store_error.h"
@@ -31,7 +31,7 @@ private slots:
     void init();
     void cleanup();
 
-    void clientAreaIsFixed656x542BelowTheMenu();
+    void clientAreaIs656x542BelowTheMenuAtFirstStart();
     void statusTextsAtStart();
     void actions_data();
     void actions();
@@ -83,20 +83,22 @@ void TMainWindowTest::ShowAndStartClock()
     QVERIFY(m_form->IsGameTimerActive());
 }
 
-void TMainWindowTest::clientAreaIsFixed656x542BelowTheMenu()
+void TMainWindowTest::clientAreaIs656x542BelowTheMenuAtFirstStart()
 {
     m_form->show();
     const QWidget* client = m_form->centralWidget();
     const int menuHeight = m_form->menuBar()->height();
     QCOMPARE(client->geometry(), QRect(0, menuHeight, 656, 542));
     QCOMPARE(m_form->size(), QSize(656, 542 + menuHeight));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Resizable and maximisable; the board scales with the window.
+    QVERIFY(m_form->minimumSize() != m_form->maximumSize());
+    QVERIFY(m_form->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(m_form->BoardView()->geometry(), QRect(0, 29, 656, 494));
     const auto* statusBar = m_form->findChild<QStatusBar*>(QStringLiteral("MainStatusBar"));
     QVERIFY(statusBar != nullptr);
     QCOMPARE(statusBar->geometry(), QRect(0, 523, 656, 19));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Velumi"));
+    QCOMPARE(m_form->windowTitle(),
+             QString::fromUtf8("Velumi \u2014 deal %1").arg(m_form->Game().DealNumber()));
 }
 
 void TMainWindowTest::statusTextsAtStart()
@@ -160,11 +162,14 @@ void TMainWindowTest::menus_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("Game") << 0 << "Game" << QStringList{"NewGameAction", "ScoresAction",  "-",
-                                                        "HintAction",    "ShuffleAction", "-",
-                                                        "ExitAction"};
-    QTest::newRow("Edit") << 1 << "Edit" << QStringList{"UndoAction", "-", "PropertiesAction"};
-    QTest::newRow("Help") << 2 << "Help" << QStringList{"HelpAction", "-", "AboutAction"};
+    QTest::newRow("Game")
+        << 0 << "&Game"
+        << QStringList{"NewGameAction", "RestartAction", "PlayDealAction", "ScoresAction",     "-",
+                       "HintAction",    "ShuffleAction", "PauseAction",    "FullScreenAction", "-",
+                       "ExitAction"};
+    QTest::newRow("Edit") << 1 << "&Edit"
+                          << QStringList{"UndoAction", "RedoAction", "-", "PropertiesAction"};
+    QTest::newRow("Help") << 2 << "&Help" << QStringList{"HelpAction", "-", "AboutAction"};
 }
 
 void TMainWindowTest::menus()

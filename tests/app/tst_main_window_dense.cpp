@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "board/placement.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
+#include "board/placement.h"
 #include "main_window_fixture.h"
 #include "presentation/image_store.h"
 

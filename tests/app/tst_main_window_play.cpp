@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board/tile.h"
-#include "dialogs/name_form.h"
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
+#include "board/tile.h"
+#include "dialogs/name_form.h"
 #include "main_window_fixture.h"
 #include "store/reg_options.h"
 

@@ -45,6 +45,13 @@ std::string WindowName(Display* display, Window window)
     return name;
 }
 
+// The main window's title is its name, or its name and the deal in play.
+bool IsNamed(const std::string& title, const std::string& name)
+{
+    const std::string dealt = name + " \u2014 deal ";
+    return title == name || title.compare(0, dealt.size(), dealt) == 0;
+}
+
 // The first viewable top-level window, with this name unless the name is empty.
 std::optional<Window> FindWindow(Display* display, const std::string& name)
 {
@@ -60,7 +67,7 @@ std::optional<Window> FindWindow(Display* display, const std::string& name)
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display, children[index], &attributes) != 0 &&
             attributes.map_state == IsViewable &&
-            (name.empty() || WindowName(display, children[index]) == name)) {
+            (name.empty() || IsNamed(WindowName(display, children[index]), name))) {
             found = children[index];
         }
     }

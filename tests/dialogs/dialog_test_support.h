@@ -26,6 +26,12 @@ public:
     QString LastFilters;
     QString LastSuffix;
 
+    std::optional<int> Integer(QWidget*, const QString&, const QString& label, int, int,
+                               int) override
+    {
+        Prompts.append({QStringLiteral("integer"), label});
+        return std::nullopt;
+    }
     void Information(QWidget*, const QString& text) override
     {
         Prompts.append({QStringLiteral("information"), text});
