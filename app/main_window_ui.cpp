@@ -82,7 +82,7 @@ void TMainForm::CreateActions()
         std::optional<TActionGlyph> Glyph;
         bool Enabled;
         void (TMainForm::*Execute)();
-        // Qt's standard key where it defines one, else Key ("" for none).
+        // Qt's standard key where the platform defines one, else Key ("" for none).
         QKeySequence::StandardKey StandardKey;
         const char* Key;
     };
@@ -95,7 +95,7 @@ void TMainForm::CreateActions()
         {TMainAction::Shuffle, "ShuffleAction", "Game", "Shuffle", "Shuffle", TActionGlyph::Shuffle,
          true, &TMainForm::ShuffleActionExecute, Keys::UnknownKey, "S"},
         {TMainAction::Exit, "ExitAction", "Game", "Exit", "Exit", TActionGlyph::Exit, true,
-         &TMainForm::ExitActionExecute, Keys::Quit, ""},
+         &TMainForm::ExitActionExecute, Keys::Quit, "Ctrl+Q"},
         {TMainAction::Undo, "UndoAction", "Edit", "Undo", "Undo", TActionGlyph::Undo, false,
          &TMainForm::UndoActionExecute, Keys::Undo, ""},
         {TMainAction::Properties, "PropertiesAction", "Edit", "Options", "Options",
@@ -103,7 +103,7 @@ void TMainForm::CreateActions()
         {TMainAction::About, "AboutAction", "Help", "About", "About Velumi", TActionGlyph::About,
          true, &TMainForm::AboutActionExecute, Keys::UnknownKey, ""},
         {TMainAction::Help, "HelpAction", "Help", "Help", "Help", TActionGlyph::Help, true,
-         &TMainForm::HelpActionExecute, Keys::HelpContents, ""},
+         &TMainForm::HelpActionExecute, Keys::HelpContents, "F1"},
         {TMainAction::Scores, "ScoresAction", "Game", "View Scores", "Scores", TActionGlyph::Scores,
          true, &TMainForm::ScoresActionExecute, Keys::UnknownKey, ""},
         {TMainAction::Redo, "RedoAction", "Edit", "Redo", "Redo", std::nullopt, false,
@@ -120,7 +120,7 @@ void TMainForm::CreateActions()
     for (const TActionRow& row : rows) {
         auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),
                                    QString::fromUtf8(row.Caption), this);
-        if (row.StandardKey != Keys::UnknownKey) {
+        if (!QKeySequence::keyBindings(row.StandardKey).isEmpty()) {
             action->setShortcuts(row.StandardKey);
         } else if (*row.Key != '\0') {
             action->setShortcut(QKeySequence(QString::fromLatin1(row.Key)));
@@ -135,6 +135,8 @@ void TMainForm::CreateActions()
         addAction(action);
         m_actions[static_cast<int>(row.Action)] = action;
     }
+    Action(TMainAction::Pause)->setCheckable(true);
+    Action(TMainAction::FullScreen)->setCheckable(true);
 }
 
 void TMainForm::CreateMenus()
