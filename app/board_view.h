@@ -11,6 +11,8 @@
 
 #include "app/board_fit.h"
 
+class QPainter;
+
 class TBoardView : public QWidget {
     Q_OBJECT
 public:
@@ -55,12 +57,15 @@ protected:
 private:
     bool IsUnscaled() const;
     void BuildFrame();
+    void PaintPattern(QPainter& painter, const TBoardFit& fit, qreal ratio) const;
 
     QImage m_image;
     QImage m_pattern;
     // The whole view at device pixels: the pattern and the scaled board, built
     // again only when the image, the pattern or the size changed.
     QImage m_frame;
+    // The image as the frame shows it.
+    QImage m_lastImage;
     qint64 m_frameImageKey = 0;
     qint64 m_framePatternKey = 0;
     std::optional<QRect> m_cursor;

@@ -100,7 +100,8 @@ void BM_RepaintMaximised(benchmark::State& state)
     }
     state.counters["boardScale"] = form.BoardView()->Fit().Scale;
 }
-BENCHMARK(BM_RepaintMaximised)->Unit(benchmark::kMillisecond);
+// Qt may spread large image scaling over threads: count them all.
+BENCHMARK(BM_RepaintMaximised)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_PressToRepaintMaximised(benchmark::State& state)
 {
@@ -122,7 +123,7 @@ void BM_PressToRepaintMaximised(benchmark::State& state)
         form.BoardView()->repaint();
     }
 }
-BENCHMARK(BM_PressToRepaintMaximised)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressToRepaintMaximised)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One whole hint on the short setting (5 blinks of 2 x 0.4 s). Compare CPU
 // with real time: the waits sleep in the event loop instead of spinning.

@@ -59,6 +59,7 @@ private slots:
     void everyTileHitAtEverySize_data();
     void everyTileHitAtEverySize();
     void twiceTheSizeDrawsTheDenseCells();
+    void changedBoardShowsAsAFullRedrawWould();
     void keys_data();
     void keys();
     void hintAndShuffleKeysWaitForAFollowingLetter();
@@ -157,6 +158,30 @@ void TMainWindowKeysTest::twiceTheSizeDrawsTheDenseCells()
     QCOMPARE(shown.size(), QSize(2 * BoardImageWidth, 2 * BoardImageHeight));
     QCOMPARE(shown.copy(2 * TileLeft(tile), 2 * TileTop(tile), 2 * TileWidth, 2 * TileHeight),
              cell);
+}
+
+void TMainWindowKeysTest::changedBoardShowsAsAFullRedrawWould()
+{
+    Show();
+    const QSize window = m_form->size() - m_form->BoardView()->size() + QSize(1103, 877);
+    m_form->resize(window);
+    QTRY_COMPARE(m_form->BoardView()->size(), QSize(1103, 877));
+    m_form->BoardView()->grab();
+    // Only the pressed tile is scaled again.
+    const auto pair = m_form->Game().Board.FindMove();
+    QVERIFY(pair.has_value());
+    const TBoardFit fit = m_form->BoardView()->Fit();
+    const TTileClass& tile = m_form->Game().Board.Tiles[pair->First];
+    PressBoard(*m_form, fit.ToView(QPointF(TileLeft(tile) + 20, TileTop(tile) + 28)).toPoint());
+    QCOMPARE(m_form->Game().Board.SelectedTile, pair->First);
+    const QImage updated = m_form->BoardView()->grab().toImage();
+    // A size change draws everything again.
+    m_form->resize(window + QSize(1, 0));
+    QTRY_VERIFY(m_form->BoardView()->width() != 1103);
+    m_form->BoardView()->grab();
+    m_form->resize(window);
+    QTRY_COMPARE(m_form->BoardView()->size(), QSize(1103, 877));
+    QCOMPARE(m_form->BoardView()->grab().toImage(), updated);
 }
 
 void TMainWindowKeysTest::keys_data()
