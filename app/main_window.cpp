@@ -8,8 +8,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 #include "app/board_view.h"
@@ -94,16 +92,6 @@ void TMainForm::showEvent(QShowEvent* event)
         m_shown = true;
         RestorePlacement();
         FormShow();
-    }
-}
-
-void TMainForm::CenterOnScreen()
-{
-    const QScreen* current = screen();
-    if (current != nullptr) {
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 current->availableGeometry())
-                 .topLeft());
     }
 }
 
@@ -246,6 +234,10 @@ void TMainForm::NewGameActionExecute()
 
 void TMainForm::HintActionExecute()
 {
+    // Nothing to point at on a covered board.
+    if (m_game.IsPaused()) {
+        return;
+    }
     m_game.HintActionExecute();
     if (m_closeRequested && !m_game.IsHinting()) {
         m_closeRequested = false;

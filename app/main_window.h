@@ -117,7 +117,6 @@ private:
     void FormShow();
     void FormDeactivate();
     void FocusWindowChanged(QWindow* window);
-    void CenterOnScreen();
     void RestorePlacement();
     void StorePlacement();
     void ShowCursor();

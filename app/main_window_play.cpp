@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
 
 #include "app/board_view.h"
 #include "app/keyboard_play.h"
@@ -124,12 +126,16 @@ void TMainForm::RestorePlacement()
                int(std::min<std::uint32_t>(stored->Height, 16384)));
     }
     if (available.isValid()) {
-        // The frame around the window is not known before it is shown; leave
-        // room for a title bar.
-        const QSize room = available.size() - QSize(0, TitleBarRoom);
-        resize(size().boundedTo(room));
+        // The frame may not be known before the window manager adds it;
+        // leave room for a title bar then.
+        const QMargins frame =
+            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        const QSize frameSize(frame.left() + frame.right(),
+                              std::max(frame.top() + frame.bottom(), TitleBarRoom));
+        resize(size().boundedTo(available.size() - frameSize));
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size() + frameSize, available)
+                 .topLeft());
     }
-    CenterOnScreen();
     if (stored && stored->State == StateMaximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else if (stored && stored->State == StateFullScreen) {

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int CoolBarHeight = 29;
+constexpr int NarrowestWidth = 160;
 constexpr int StatusBarHeight = 19;
 constexpr int ToolButtonSpacing = 20;
 
@@ -159,6 +160,9 @@ void TMainForm::CreateToolBars()
     m_coolBar = new QWidget;
     m_coolBar->setObjectName(QStringLiteral("TopCoolBar"));
     m_coolBar->setFixedHeight(CoolBarHeight);
+    // On a screen narrower than the tool bars they are cut off at the right
+    // rather than the window running off the screen.
+    m_coolBar->setMinimumWidth(NarrowestWidth);
     auto* layout = new QHBoxLayout(m_coolBar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -194,6 +198,7 @@ void TMainForm::CreateStatusBar()
     statusBar->setObjectName(QStringLiteral("MainStatusBar"));
     statusBar->setSizeGripEnabled(false);
     statusBar->setFixedHeight(StatusBarHeight);
+    statusBar->setMinimumWidth(NarrowestWidth);
     for (int index = 0; index < StatusPanelCount; ++index) {
         auto* label = new QLabel;
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(index));

@@ -45,11 +45,13 @@ std::string WindowName(Display* display, Window window)
     return name;
 }
 
-// The main window's title is its name, or its name and the deal in play.
+// The main window's title is its name, or its name, a dash and the deal in
+// play; the dash may reach WM_NAME in another encoding than UTF-8.
 bool IsNamed(const std::string& title, const std::string& name)
 {
-    const std::string dealt = name + " \u2014 deal ";
-    return title == name || title.compare(0, dealt.size(), dealt) == 0;
+    const std::string prefix = name + " ";
+    return title == name || (title.compare(0, prefix.size(), prefix) == 0 &&
+                             title.find(" deal ", prefix.size()) != std::string::npos);
 }
 
 // The first viewable top-level window, with this name unless the name is empty.
