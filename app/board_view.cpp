@@ -1,24 +1,66 @@
 // The board image on the main window.
 #include "app/board_view.h"
 
+#include <cstring>
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 
 #include "board/placement.h"
 #include "presentation/board_drawing.h"
 
-TBoardView::TBoardView(QWidget* parent) : QWidget(parent), m_image(NewBoardImage(ScreenScale()))
+namespace {
+
+constexpr int CursorPen = 3;
+// Smooth scaling reads neighbouring pixels: a changed pixel changes a little
+// more of the scaled picture than its own square.
+constexpr int ScalingMargin = 3;
+const QColor CursorColour(255, 160, 0);
+
+// The pixels in which two images of the same size and format differ; empty
+// when they are alike.
+QRect ChangedRect(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    const auto bytes = std::size_t(after.bytesPerLine());
+    for (int row = 0; row < after.height(); ++row) {
+        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(row));
+        const auto* now = reinterpret_cast<const QRgb*>(after.constScanLine(row));
+        if (std::memcmp(old, now, bytes) == 0) {
+            continue;
+        }
+        int left = 0;
+        while (old[left] == now[left]) {
+            ++left;
+        }
+        int right = after.width() - 1;
+        while (old[right] == now[right]) {
+            --right;
+        }
+        changed |= QRect(left, row, right - left + 1, 1);
+    }
+    return changed;
+}
+
+} // namespace
+
+TBoardView::TBoardView(QWidget* parent) : QWidget(parent), m_image(NewBoardImage(ImageScale()))
 {
     m_image.fill(Qt::black);
-    setFixedSize(BoardImageWidth, BoardImageHeight);
+    setMinimumSize(BoardImageWidth / 4, BoardImageHeight / 4);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The image covers every pixel, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QSize TBoardView::sizeHint() const
+{
+    return {BoardImageWidth, BoardImageHeight};
+}
+
 bool TBoardView::MatchScreenDensity()
 {
-    const int scale = ScreenScale();
+    const int scale = ImageScale();
     if (qRound(m_image.devicePixelRatio()) == scale) {
         return false;
     }
@@ -26,10 +68,113 @@ bool TBoardView::MatchScreenDensity()
     return true;
 }
 
-int TBoardView::ScreenScale() const
+int TBoardView::ImageScale() const
 {
-    // Pictures exist at scale 1 and 2; fractional scales take the nearer one.
-    return devicePixelRatioF() >= 1.5 ? 2 : 1;
+    // Pictures exist at scale 1 and 2; scales in between take the nearer one.
+    return Fit().Scale * devicePixelRatioF() >= 1.5 ? 2 : 1;
+}
+
+void TBoardView::SetPattern(const QImage& cell)
+{
+    // The same pattern again keeps the frame around the board as it is.
+    if (cell != m_pattern || cell.devicePixelRatio() != m_pattern.devicePixelRatio()) {
+        m_pattern = cell;
+    }
+}
+
+void TBoardView::SetCursorRect(std::optional<QRect> boardRect)
+{
+    if (boardRect != m_cursor) {
+        m_cursor = boardRect;
+        update();
+    }
+}
+
+bool TBoardView::IsUnscaled() const
+{
+    return size() == QSize(BoardImageWidth, BoardImageHeight);
+}
+
+void TBoardView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (MatchScreenDensity()) {
+        emit ScaleChanged();
+    }
+}
+
+void TBoardView::PaintPattern(QPainter& painter, const TBoardFit& fit, qreal ratio) const
+{
+    if (m_pattern.isNull()) {
+        painter.fillRect(m_frame.rect(), Qt::black);
+        return;
+    }
+    // The pattern continues the board's own, scaled alike and in step with it.
+    QImage cell = m_pattern;
+    cell.setDevicePixelRatio(1);
+    QBrush brush(cell);
+    const double cellScale = fit.Scale * ratio / m_pattern.devicePixelRatio();
+    QTransform transform;
+    transform.translate(fit.Origin.x() * ratio, fit.Origin.y() * ratio);
+    transform.scale(cellScale, cellScale);
+    brush.setTransform(transform);
+    painter.fillRect(m_frame.rect(), brush);
+}
+
+void TBoardView::BuildFrame()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(qCeil(width() * ratio), qCeil(height() * ratio));
+    const bool newSize = m_frame.size() != device;
+    const bool newPattern = m_framePatternKey != m_pattern.cacheKey();
+    if (newSize) {
+        m_frame = QImage(device, QImage::Format_RGB32);
+    } else if (m_frameImageKey == m_image.cacheKey() && !newPattern) {
+        return;
+    }
+    m_frame.setDevicePixelRatio(1);
+    const TBoardFit fit = Fit();
+    const QRectF board = fit.BoardRect();
+    QPainter painter(&m_frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // The board covers its own rectangle, so a new board alone leaves the
+    // pattern around it as it is; and of the board, only what changed is
+    // scaled again, so that it matches the whole scaled at once.
+    const QRectF boardInFrame(board.topLeft() * ratio, board.size() * ratio);
+    const double imageToDevice = fit.Scale * ratio / m_image.devicePixelRatio();
+    QRectF target = boardInFrame;
+    if (newSize || newPattern || m_lastImage.size() != m_image.size() ||
+        m_lastImage.format() != m_image.format()) {
+        PaintPattern(painter, fit, ratio);
+    } else {
+        const QRect changed = ChangedRect(m_lastImage, m_image);
+        const QRectF inFrame(boardInFrame.topLeft() + QPointF(changed.topLeft()) * imageToDevice,
+                             QSizeF(changed.size()) * imageToDevice);
+        // Whole rows of the board: along a row each pixel's source steps on
+        // from the row's first, so rows begun elsewhere would round otherwise.
+        const QRect rows = inFrame.toAlignedRect().adjusted(0, -ScalingMargin, 0, ScalingMargin);
+        target = changed.isEmpty()
+                     ? QRectF()
+                     : QRectF(boardInFrame.left(), rows.top(), boardInFrame.width(), rows.height())
+                           .intersected(boardInFrame);
+    }
+    if (!target.isEmpty()) {
+        QImage pixels = m_image;
+        pixels.setDevicePixelRatio(1);
+        QBrush brush(pixels);
+        QTransform transform;
+        transform.translate(boardInFrame.x(), boardInFrame.y());
+        transform.scale(imageToDevice, imageToDevice);
+        brush.setTransform(transform);
+        painter.fillRect(target, brush);
+    }
+    painter.end();
+    m_frame.setDevicePixelRatio(ratio);
+    m_frameImageKey = m_image.cacheKey();
+    // Shares the pixels until the next drawing onto the image copies them.
+    m_lastImage = m_image;
+    m_framePatternKey = m_pattern.cacheKey();
 }
 
 void TBoardView::paintEvent(QPaintEvent* event)
@@ -39,14 +184,23 @@ void TBoardView::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.setClipRect(event->rect());
-    // Drawn at its logical size whatever its density.
-    painter.drawImage(QPoint(0, 0), m_image);
+    if (IsUnscaled()) {
+        // Drawn at its logical size whatever its density.
+        painter.drawImage(QPoint(0, 0), m_image);
+    } else {
+        BuildFrame();
+        painter.drawImage(QPoint(0, 0), m_frame);
+    }
+    if (m_cursor) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(CursorColour, CursorPen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(Fit().ToView(QRectF(*m_cursor)), 4, 4);
+    }
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event)
 {
-    // The pixel the press lies in: rounding would move every hit area by half
-    // a pixel on fractional screen scales.
-    const QPointF position = event->position();
-    emit Pressed(qFloor(position.x()), qFloor(position.y()));
+    const QPoint position = Fit().ToBoard(event->position());
+    emit Pressed(position.x(), position.y());
 }

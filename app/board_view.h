@@ -1,9 +1,17 @@
-// The board image on the main window: shows the painted board and reports
-// presses on it in image pixels. It never decides what a press means.
+// The board image on the main window: shows the painted board, scaled to fit
+// the view and centred on the background pattern, and reports presses on it
+// in board pixels. It never decides what a press means.
 #pragma once
 
+#include <optional>
+
 #include <QImage>
+#include <QRect>
 #include <QWidget>
+
+#include "app/board_fit.h"
+
+class QPainter;
 
 class TBoardView : public QWidget {
     Q_OBJECT
@@ -11,14 +19,24 @@ public:
     explicit TBoardView(QWidget* parent = nullptr);
 
     // The surface all board drawing goes onto, 656 x 494 logical pixels at
-    // the screen's density; call update() after painting.
+    // scale 1 or 2; call update() after painting.
     QImage& Image() { return m_image; }
     const QImage& Image() const { return m_image; }
 
-    // Makes the image twice as dense on a screen scaled by 2 or more (and back),
-    // so the board is drawn from the sharp pictures. True when it changed; the
-    // image then needs painting.
+    // Makes the image twice as dense when the board is shown at 1.5 times or
+    // more (view scale times screen scale), and back, so the board is drawn
+    // from the sharp pictures. True when it changed; the image then needs painting.
     bool MatchScreenDensity();
+    // 1 or 2: the density the image needs at the view's size on its screen.
+    int ImageScale() const;
+
+    TBoardFit Fit() const { return TBoardFit::For(size()); }
+    // The pattern around the board: one cell, at the image's scale.
+    void SetPattern(const QImage& cell);
+    // Outlines this rectangle of board pixels (the keyboard's cursor), or nothing.
+    void SetCursorRect(std::optional<QRect> boardRect);
+
+    QSize sizeHint() const override;
 
 signals:
     // Any mouse button, as the board reacts to every press. The second click
@@ -28,13 +46,27 @@ signals:
     // The window moved to a screen of another density; the image is blank
     // until the board is painted again.
     void DensityChanged();
+    // A new size needs the image at another density; it is blank until painted.
+    void ScaleChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int ScreenScale() const;
+    bool IsUnscaled() const;
+    void BuildFrame();
+    void PaintPattern(QPainter& painter, const TBoardFit& fit, qreal ratio) const;
 
     QImage m_image;
+    QImage m_pattern;
+    // The whole view at device pixels: the pattern and the scaled board, built
+    // again only when the image, the pattern or the size changed.
+    QImage m_frame;
+    // The image as the frame shows it.
+    QImage m_lastImage;
+    qint64 m_frameImageKey = 0;
+    qint64 m_framePatternKey = 0;
+    std::optional<QRect> m_cursor;
 };

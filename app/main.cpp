@@ -1,5 +1,5 @@
-// Velumi's entry point: loads the pictures, creates the windows and runs the
-// event loop until the main window closes.
+// Velumi's entry point: reads the command line, loads the pictures, creates
+// the windows and runs the event loop until the main window closes.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
 #include "presentation/image_store.h"
@@ -63,10 +64,21 @@ private:
 
 int main(int argc, char* argv[])
 {
+    QApplication::setApplicationName(QStringLiteral("Velumi"));
+    QApplication::setApplicationVersion(QStringLiteral(VELUMI_VERSION));
+    // Read before the application connects to a display, so that --help and
+    // --version answer also where there is none.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments << QString::fromLocal8Bit(argv[index]);
+    }
+    const TCommandLine commandLine = ParseCommandLine(arguments);
+    if (commandLine.ExitCode) {
+        return *commandLine.ExitCode;
+    }
     std::optional<TStartUpMessages> startUp(std::in_place);
     TVelumiApplication app(argc, argv);
     startUp.reset();
-    QApplication::setApplicationName(QStringLiteral("Velumi"));
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velumi.Velumi"));
     // Without its pictures or its settings the game cannot run: say why and stop.
@@ -75,6 +87,9 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(images->MainIcon());
         TRegOptions store;
         TMainForm mainForm(*images, store);
+        if (commandLine.Deal) {
+            mainForm.Game().SetFirstDeal(*commandLine.Deal);
+        }
         mainForm.show();
         return QApplication::exec();
     } catch (...) {

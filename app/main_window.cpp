@@ -7,11 +7,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 #include "app/board_view.h"
+#include "app/keyboard_play.h"
 #include "dialogs/about_form.h"
 #include "dialogs/help_form.h"
 #include "dialogs/name_form.h"
@@ -41,7 +40,7 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     setWindowIcon(images.MainIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     m_gameTimer.setObjectName(QStringLiteral("GameTimer"));
     m_gameTimer.setInterval(GameTimerInterval);
     connect(&m_gameTimer, &QTimer::timeout, this, [this] { m_game.GameTimerTimer(); });
@@ -54,8 +53,12 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     CreateToolBars();
     CreateStatusBar();
     CreateCentralArea();
-    setFixedSize(centralWidget()->width(),
-                 menuBar()->sizeHint().height() + centralWidget()->height());
+    resize(DefaultClientWidth, menuBar()->sizeHint().height() + DefaultClientHeight);
+    m_keyboard = new TKeyboardPlay(m_game, this);
+    connect(m_keyboard, &TKeyboardPlay::CursorMoved, this, &TMainForm::ShowCursor);
+    connect(m_keyboard, &TKeyboardPlay::CommandLetter, this, [this](char letter) {
+        Action(letter == 'h' ? TMainAction::Hint : TMainAction::Shuffle)->trigger();
+    });
 
     m_game.FormCreate(m_store);
     CreateWindows();
@@ -86,18 +89,8 @@ void TMainForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        CenterOnScreen();
+        RestorePlacement();
         FormShow();
-    }
-}
-
-void TMainForm::CenterOnScreen()
-{
-    const QScreen* current = screen();
-    if (current != nullptr) {
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 current->availableGeometry())
-                 .topLeft());
     }
 }
 
@@ -110,6 +103,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     // No blink outlives the window.
     m_game.EndHintBlink();
+    StorePlacement();
     QMainWindow::closeEvent(event);
 }
 
@@ -182,8 +176,17 @@ void TMainForm::RepaintBoard()
 {
     const TGameSettings& settings = m_game.Settings();
     m_boardView->MatchScreenDensity();
-    DrawBoard(m_boardView->Image(), m_game.Board().Tiles(), settings.FaceStyle,
-              settings.BackgroundIndex, m_images);
+    QImage& image = m_boardView->Image();
+    // Paused, the board hides behind the pattern alone.
+    if (m_game.IsPaused()) {
+        PaintBackground(image, m_images, settings.BackgroundIndex);
+    } else {
+        DrawBoard(image, m_game.Board().Tiles(), settings.FaceStyle, settings.BackgroundIndex,
+                  m_images);
+    }
+    m_boardView->SetPattern(
+        PatternCell(m_images, settings.BackgroundIndex, qRound(image.devicePixelRatio())));
+    ShowCursor();
     m_boardView->update();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -29,11 +30,31 @@ class TNameForm;
 class TOptionsForm;
 class TRegOptions;
 class TScoresForm;
+class TKeyboardPlay;
 
-// The nine commands, in the order of the action list.
-enum class TMainAction { NewGame, Hint, Shuffle, Exit, Undo, Properties, About, Help, Scores };
-inline constexpr int MainActionCount = 9;
+// The commands, in the order of the action list: the nine of the game as
+// first designed, then those added since.
+enum class TMainAction {
+    NewGame,
+    Hint,
+    Shuffle,
+    Exit,
+    Undo,
+    Properties,
+    About,
+    Help,
+    Scores,
+    Redo,
+    Restart,
+    PlayDeal,
+    Pause,
+    FullScreen
+};
+inline constexpr int MainActionCount = 14;
 inline constexpr int StatusPanelCount = 4;
+// The client area at the first start: tool bar, board at scale 1, status bar.
+inline constexpr int DefaultClientWidth = 656;
+inline constexpr int DefaultClientHeight = 542;
 
 class TMainForm : public QMainWindow, public TGameEffects {
     Q_OBJECT
@@ -71,6 +92,12 @@ public:
                     const std::string& mapName) override;
     void StartBlinkTimer(std::chrono::microseconds half) override;
     void StopBlinkTimer() override;
+    void EnableRedo(bool enabled) override;
+    void ShowDealNumber(std::uint32_t dealNumber) override;
+    void ShowPaused(bool paused) override;
+
+    // The keyboard's cursor on the board: a tile number, 0 when hidden.
+    TTileNumber CursorTile() const;
 
 public slots:
     // The Options dialog's choices, delivered synchronously.
@@ -79,6 +106,8 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateActions();
@@ -91,7 +120,9 @@ private:
     void FormShow();
     void FormDeactivate();
     void FocusWindowChanged(QWindow* window);
-    void CenterOnScreen();
+    void RestorePlacement();
+    void StorePlacement();
+    void ShowCursor();
     void ShowWindow(QWidget* window);
 
     void NewGameActionExecute();
@@ -103,6 +134,11 @@ private:
     void AboutActionExecute();
     void HelpActionExecute();
     void ScoresActionExecute();
+    void RedoActionExecute();
+    void RestartActionExecute();
+    void PlayDealActionExecute();
+    void PauseActionExecute();
+    void FullScreenActionExecute();
 
     const TImageForm& m_images;
     TRegOptions& m_store;
@@ -120,6 +156,7 @@ private:
     TOptionsForm* m_optionsForm = nullptr;
     TNameForm* m_nameForm = nullptr;
     TScoresForm* m_scoresForm = nullptr;
+    TKeyboardPlay* m_keyboard = nullptr;
     QMetaObject::Connection m_focusConnection;
     // The last window that had the focus; QPointer, as it may be destroyed.
     QPointer<QWindow> m_lastFocusWindow;

@@ -1,10 +1,12 @@
 // The main window's widgets: actions, menus, tool bars, board image and
-// status bar, laid out to the window's fixed geometry.
+// status bar. At the first-start size they lie exactly as first designed; the
+// board takes whatever a larger or smaller window adds or takes away.
 #include <optional>
 #include <vector>
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -20,8 +22,8 @@
 
 namespace {
 
-constexpr int ClientWidth = BoardImageWidth;
 constexpr int CoolBarHeight = 29;
+constexpr int NarrowestWidth = 160;
 constexpr int StatusBarHeight = 19;
 constexpr int ToolButtonSpacing = 20;
 
@@ -51,11 +53,14 @@ const TToolBarRow ToolBarRows[] = {
 
 const TMenuRow MenuRows[] = {
     {"Game",
-     "Game",
-     {TMainAction::NewGame, TMainAction::Scores, std::nullopt, TMainAction::Hint,
-      TMainAction::Shuffle, std::nullopt, TMainAction::Exit}},
-    {"EditMenu", "Edit", {TMainAction::Undo, std::nullopt, TMainAction::Properties}},
-    {"HelpMenu", "Help", {TMainAction::Help, std::nullopt, TMainAction::About}},
+     "&Game",
+     {TMainAction::NewGame, TMainAction::Restart, TMainAction::PlayDeal, TMainAction::Scores,
+      std::nullopt, TMainAction::Hint, TMainAction::Shuffle, TMainAction::Pause,
+      TMainAction::FullScreen, std::nullopt, TMainAction::Exit}},
+    {"EditMenu",
+     "&Edit",
+     {TMainAction::Undo, TMainAction::Redo, std::nullopt, TMainAction::Properties}},
+    {"HelpMenu", "&Help", {TMainAction::Help, std::nullopt, TMainAction::About}},
 };
 
 const TPanelRow PanelRows[StatusPanelCount] = {
@@ -75,41 +80,64 @@ void TMainForm::CreateActions()
         const char* Category;
         const char* Caption;
         const char* Hint;
-        TActionGlyph Glyph;
+        std::optional<TActionGlyph> Glyph;
         bool Enabled;
         void (TMainForm::*Execute)();
+        // Qt's standard key where the platform defines one, else Key ("" for none).
+        QKeySequence::StandardKey StandardKey;
+        const char* Key;
     };
+    using Keys = QKeySequence;
     static const TActionRow rows[MainActionCount] = {
         {TMainAction::NewGame, "NewGameAction", "Game", "New Game", "New Game",
-         TActionGlyph::NewGame, true, &TMainForm::NewGameActionExecute},
+         TActionGlyph::NewGame, true, &TMainForm::NewGameActionExecute, Keys::New, ""},
         {TMainAction::Hint, "HintAction", "Game", "Hint", "Hint", TActionGlyph::Hint, true,
-         &TMainForm::HintActionExecute},
+         &TMainForm::HintActionExecute, Keys::UnknownKey, "H"},
         {TMainAction::Shuffle, "ShuffleAction", "Game", "Shuffle", "Shuffle", TActionGlyph::Shuffle,
-         true, &TMainForm::ShuffleActionExecute},
+         true, &TMainForm::ShuffleActionExecute, Keys::UnknownKey, "S"},
         {TMainAction::Exit, "ExitAction", "Game", "Exit", "Exit", TActionGlyph::Exit, true,
-         &TMainForm::ExitActionExecute},
+         &TMainForm::ExitActionExecute, Keys::Quit, "Ctrl+Q"},
         {TMainAction::Undo, "UndoAction", "Edit", "Undo", "Undo", TActionGlyph::Undo, false,
-         &TMainForm::UndoActionExecute},
+         &TMainForm::UndoActionExecute, Keys::Undo, ""},
         {TMainAction::Properties, "PropertiesAction", "Edit", "Options", "Options",
-         TActionGlyph::Options, true, &TMainForm::PropertiesActionExecute},
+         TActionGlyph::Options, true, &TMainForm::PropertiesActionExecute, Keys::UnknownKey, ""},
         {TMainAction::About, "AboutAction", "Help", "About", "About Velumi", TActionGlyph::About,
-         true, &TMainForm::AboutActionExecute},
+         true, &TMainForm::AboutActionExecute, Keys::UnknownKey, ""},
         {TMainAction::Help, "HelpAction", "Help", "Help", "Help", TActionGlyph::Help, true,
-         &TMainForm::HelpActionExecute},
+         &TMainForm::HelpActionExecute, Keys::HelpContents, "F1"},
         {TMainAction::Scores, "ScoresAction", "Game", "View Scores", "Scores", TActionGlyph::Scores,
-         true, &TMainForm::ScoresActionExecute},
+         true, &TMainForm::ScoresActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::Redo, "RedoAction", "Edit", "Redo", "Redo", std::nullopt, false,
+         &TMainForm::RedoActionExecute, Keys::Redo, ""},
+        {TMainAction::Restart, "RestartAction", "Game", "Restart", "Play this deal again",
+         std::nullopt, true, &TMainForm::RestartActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::PlayDeal, "PlayDealAction", "Game", "Play Deal\u2026", "Play a numbered deal",
+         std::nullopt, true, &TMainForm::PlayDealActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::Pause, "PauseAction", "Game", "Pause", "Pause", std::nullopt, true,
+         &TMainForm::PauseActionExecute, Keys::UnknownKey, "P"},
+        {TMainAction::FullScreen, "FullScreenAction", "Game", "Full Screen", "Full Screen",
+         std::nullopt, true, &TMainForm::FullScreenActionExecute, Keys::UnknownKey, "F11"},
     };
     for (const TActionRow& row : rows) {
-        auto* action =
-            new QAction(m_images.ActionIcon(row.Glyph), QString::fromUtf8(row.Caption), this);
+        auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),
+                                   QString::fromUtf8(row.Caption), this);
+        if (!QKeySequence::keyBindings(row.StandardKey).isEmpty()) {
+            action->setShortcuts(row.StandardKey);
+        } else if (*row.Key != '\0') {
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.Key)));
+        }
         action->setObjectName(QString::fromUtf8(row.Name));
         action->setProperty("category", QString::fromUtf8(row.Category));
         action->setToolTip(QString::fromUtf8(row.Hint));
         action->setStatusTip(QString::fromUtf8(row.Hint));
         action->setEnabled(row.Enabled);
         connect(action, &QAction::triggered, this, row.Execute);
+        // Shortcuts work also when the menu bar is hidden in full screen.
+        addAction(action);
         m_actions[static_cast<int>(row.Action)] = action;
     }
+    Action(TMainAction::Pause)->setCheckable(true);
+    Action(TMainAction::FullScreen)->setCheckable(true);
 }
 
 void TMainForm::CreateMenus()
@@ -131,7 +159,10 @@ void TMainForm::CreateToolBars()
 {
     m_coolBar = new QWidget;
     m_coolBar->setObjectName(QStringLiteral("TopCoolBar"));
-    m_coolBar->setFixedSize(ClientWidth, CoolBarHeight);
+    m_coolBar->setFixedHeight(CoolBarHeight);
+    // On a screen narrower than the tool bars they are cut off at the right
+    // rather than the window running off the screen.
+    m_coolBar->setMinimumWidth(NarrowestWidth);
     auto* layout = new QHBoxLayout(m_coolBar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -166,7 +197,8 @@ void TMainForm::CreateStatusBar()
     auto* statusBar = new QStatusBar;
     statusBar->setObjectName(QStringLiteral("MainStatusBar"));
     statusBar->setSizeGripEnabled(false);
-    statusBar->setFixedSize(ClientWidth, StatusBarHeight);
+    statusBar->setFixedHeight(StatusBarHeight);
+    statusBar->setMinimumWidth(NarrowestWidth);
     for (int index = 0; index < StatusPanelCount; ++index) {
         auto* label = new QLabel;
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(index));
@@ -192,11 +224,11 @@ void TMainForm::CreateCentralArea()
     layout->addWidget(m_coolBar);
     layout->addWidget(m_boardView);
     layout->addWidget(m_statusBar);
-    client->setFixedSize(ClientWidth, CoolBarHeight + BoardImageHeight + StatusBarHeight);
     setCentralWidget(client);
     connect(m_boardView, &TBoardView::Pressed, this,
             [this](int x, int y) { m_game.BackgroundImageMouseDown(x, y); });
     // Repainted after the paint event that noticed the new density has ended.
     connect(m_boardView, &TBoardView::DensityChanged, this, &TMainForm::RepaintBoard,
             Qt::QueuedConnection);
+    connect(m_boardView, &TBoardView::ScaleChanged, this, &TMainForm::RepaintBoard);
 }

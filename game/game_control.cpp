@@ -55,7 +55,7 @@ bool Holds(const TTilePair& pair, TTileNumber number)
 } // namespace
 
 TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
-    : m_board(effects, random), m_effects(effects)
+    : m_board(effects, m_deal), m_effects(effects), m_dealPicker(random)
 {
 }
 
@@ -75,6 +75,9 @@ void TGameControl::FormCreate(TRegOptions& store)
 
 void TGameControl::FormShow()
 {
+    m_deal.Start(m_firstDeal != 0 ? m_firstDeal : FreshDealNumber());
+    m_effects.ShowDealNumber(m_deal.DealNumber());
+    ClearRedo();
     m_board.DealTiles();
     DrawBoard();
     UpdateStatus();
@@ -123,8 +126,18 @@ TTileNumber TGameControl::HitTest(int x, int y) const
 
 void TGameControl::BackgroundImageMouseDown(int x, int y)
 {
+    PressTile(m_paused ? 0 : HitTest(x, y));
+}
+
+void TGameControl::PressTile(TTileNumber number)
+{
+    if (m_paused) {
+        SetPaused(false);
+        return;
+    }
     m_effects.EnableGameTimer(true);
-    const TTileNumber hit = HitTest(x, y);
+    const TTileNumber hit =
+        number >= 1 && number <= TileCount && m_board.IsFree(number) ? number : 0;
     const TTileNumber selected = m_board.SelectedTile();
     if (hit == selected) {
         m_board.ClearSelection();
@@ -132,6 +145,7 @@ void TGameControl::BackgroundImageMouseDown(int x, int y)
     } else if (selected != 0 && hit != 0 &&
                m_board.Tiles()[selected].Face() == m_board.Tiles()[hit].Face()) {
         // The selected tile is not tested again: it was free when selected.
+        ClearRedo();
         RemovePair(selected, hit);
     } else if (selected == 0 && hit != 0) {
         m_board.Select(hit);
@@ -169,6 +183,7 @@ void TGameControl::Win()
     const std::int32_t hints = m_hintCount;
     const std::string mapName = MapName(m_settings.MapNumber);
     m_board.UndoStack().Clear();
+    ClearRedo();
     m_effects.EnableUndo(false);
     m_effects.EnableHintAndShuffle(false);
     m_effects.EnableGameTimer(false);
@@ -178,9 +193,14 @@ void TGameControl::Win()
 void TGameControl::UndoActionExecute()
 {
     EndHintBlink();
+    if (m_paused) {
+        return;
+    }
     if (const auto pair = m_board.UndoStack().Pop()) {
         m_board.Tiles()[pair->First].Present = true;
         m_board.Tiles()[pair->Second].Present = true;
+        m_redo.Push(*pair);
+        m_effects.EnableRedo(true);
         DrawBoard();
     }
     if (m_board.UndoCount() == 0) {
@@ -189,9 +209,41 @@ void TGameControl::UndoActionExecute()
     UpdateStatus();
 }
 
+void TGameControl::RedoActionExecute()
+{
+    if (m_paused) {
+        return;
+    }
+    const auto pair = m_redo.Pop();
+    if (!pair) {
+        return;
+    }
+    if (m_redo.Count() == 0) {
+        m_effects.EnableRedo(false);
+    }
+    // Nothing but undo and redo changed the board since the pair came back,
+    // so both tiles are free again; a selection elsewhere is dropped.
+    m_board.ClearSelection();
+    RemovePair(pair->First, pair->Second);
+}
+
+void TGameControl::ClearRedo()
+{
+    // Reported only when something could be redone, so that plain play asks
+    // nothing new of the window.
+    if (m_redo.Count() > 0) {
+        m_redo.Clear();
+        m_effects.EnableRedo(false);
+    }
+}
+
 void TGameControl::ShuffleActionExecute()
 {
+    if (m_paused) {
+        return;
+    }
     EndHintBlink();
+    ClearRedo();
     m_board.DealTiles();
     DrawBoard();
 }
@@ -203,6 +255,26 @@ void TGameControl::NewGameActionExecute()
 
 void TGameControl::StartNewGame()
 {
+    PlayDeal(FreshDealNumber());
+}
+
+void TGameControl::RestartActionExecute()
+{
+    PlayDeal(m_deal.DealNumber());
+}
+
+std::uint32_t TGameControl::FreshDealNumber()
+{
+    m_dealPicker.Seed();
+    return static_cast<std::uint32_t>(m_dealPicker.Draw(1, static_cast<int>(MaxFreshDealNumber)));
+}
+
+void TGameControl::PlayDeal(std::uint32_t dealNumber)
+{
+    SetPaused(false);
+    ClearRedo();
+    m_deal.Start(dealNumber < 1 ? 1 : dealNumber > MaxDealNumber ? MaxDealNumber : dealNumber);
+    m_effects.ShowDealNumber(m_deal.DealNumber());
     EndHintBlink();
     m_board.RestoreAllTiles();
     m_board.LoadMapPositions(m_settings.MapNumber);
@@ -216,8 +288,30 @@ void TGameControl::StartNewGame()
     m_effects.EnableGameTimer(true);
 }
 
+void TGameControl::PauseActionExecute()
+{
+    SetPaused(!m_paused);
+}
+
+void TGameControl::SetPaused(bool paused)
+{
+    if (paused == m_paused) {
+        return;
+    }
+    m_paused = paused;
+    if (paused) {
+        EndHintBlink();
+        m_effects.EnableGameTimer(false);
+    }
+    m_effects.ShowPaused(paused);
+    m_effects.RepaintBoard();
+}
+
 void TGameControl::HintActionExecute()
 {
+    if (m_paused) {
+        return;
+    }
     const auto pair = m_board.FindMove();
     if (!pair) {
         m_effects.ShowInformation(NoMovesText);

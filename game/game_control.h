@@ -8,17 +8,26 @@
 #include <string>
 
 #include "board/board.h"
+#include "board/undo_stack.h"
+#include "game/deal_source.h"
 #include "game/game_settings.h"
 
 class TGameEffects;
 class TRandomSource;
 class TRegOptions;
 
+// Fresh deals are numbered 1..MaxFreshDealNumber; any number 1..MaxDealNumber
+// can be asked for.
+inline constexpr std::uint32_t MaxFreshDealNumber = 1000000;
+inline constexpr std::uint32_t MaxDealNumber = 2147483647;
+
 inline constexpr const char* NoMovesText =
     "There are no more moves available.\nPlease shuffle the tiles.";
 
 class TGameControl {
 public:
+    // random picks the number of each fresh deal; the deal itself draws from
+    // a source derived from that number alone.
     TGameControl(TGameEffects& effects, TRandomSource& random);
     TGameControl(const TGameControl&) = delete;
     TGameControl& operator=(const TGameControl&) = delete;
@@ -52,15 +61,35 @@ public:
     // Brings coverage and neighbours up to date, then repaints.
     void DrawBoard();
 
-    // A press on the board image at pixel (x, y).
+    // A press on the board image at pixel (x, y): PressTile of the tile hit.
     void BackgroundImageMouseDown(int x, int y);
+    // A press on this tile (0, or a tile that is not free, is a press beside
+    // every tile). While paused, any press only resumes.
+    void PressTile(TTileNumber number);
     // The topmost free tile whose hit area holds (x, y), or 0.
     TTileNumber HitTest(int x, int y) const;
 
     void UndoActionExecute();
+    // Removes again the pair the last undo brought back.
+    void RedoActionExecute();
+    bool CanRedo() const { return m_redo.Count() > 0; }
     void ShuffleActionExecute();
     void NewGameActionExecute();
+    // A new game on a fresh deal number.
     void StartNewGame();
+    // A new game on this deal number (0 counts as 1; numbers past
+    // MaxDealNumber as MaxDealNumber).
+    void PlayDeal(std::uint32_t dealNumber);
+    // The current deal again, from its start.
+    void RestartActionExecute();
+    std::uint32_t DealNumber() const { return m_deal.DealNumber(); }
+    // The deal FormShow starts with instead of a fresh one.
+    void SetFirstDeal(std::uint32_t dealNumber) { m_firstDeal = dealNumber; }
+
+    // Hides the board and stops the clock, or shows the board again; the
+    // clock then waits for the next press, as at the start of a game.
+    void PauseActionExecute();
+    bool IsPaused() const { return m_paused; }
     // Lights the first playable pair and charges for it; the blink then runs
     // on the blink timer. A hint during a blink replaces it.
     void HintActionExecute();
@@ -79,6 +108,9 @@ public:
 
 private:
     void RemovePair(TTileNumber first, TTileNumber second);
+    void ClearRedo();
+    void SetPaused(bool paused);
+    std::uint32_t FreshDealNumber();
     void Win();
     void SetHinted(const TTilePair& pair, bool hinted);
 
@@ -89,10 +121,16 @@ private:
         int HalvesDone = 0;
     };
 
+    // Declared before the board, which keeps a reference to it.
+    TDealSource m_deal;
     TBoard m_board;
     TGameSettings m_settings;
     std::int32_t m_elapsedSeconds = 0;
     std::int32_t m_hintCount = 0;
     TGameEffects& m_effects;
     std::optional<THintBlink> m_blink;
+    TRandomSource& m_dealPicker;
+    TUndoStack m_redo;
+    std::uint32_t m_firstDeal = 0;
+    bool m_paused = false;
 };

@@ -13,6 +13,11 @@ enum class TStatusPanel { TilesLeft = 0, Hints = 1, Time = 2 };
 class TGameEffects : public TBoardEffects {
 public:
     virtual void EnableHintAndShuffle(bool enabled) = 0;
+    virtual void EnableRedo(bool enabled) = 0;
+    // The number of the deal in play, shown beside the program's name.
+    virtual void ShowDealNumber(std::uint32_t dealNumber) = 0;
+    // The board is hidden (and Pause checked) while paused.
+    virtual void ShowPaused(bool paused) = 0;
     virtual void SetStatusText(TStatusPanel panel, const std::string& text) = 0;
     // Paints the board as it stands (background, then every present tile).
     virtual void RepaintBoard() = 0;

@@ -85,6 +85,16 @@ void PaintBackground(QImage& target, const TImageForm& images, int backgroundInd
     }
 }
 
+QImage PatternCell(const TImageForm& images, int backgroundIndex, int scale)
+{
+    const int s = scale == 2 ? 2 : 1;
+    const int b = backgroundIndex >= 0 && backgroundIndex < PatternCount ? backgroundIndex : 0;
+    QImage cell =
+        images.BackgroundImage(s).copy(b * PatternSize * s, 0, PatternSize * s, PatternSize * s);
+    cell.setDevicePixelRatio(s);
+    return cell;
+}
+
 void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& target,
               const TImageForm& images)
 {

@@ -18,6 +18,9 @@ QImage NewBoardImage(int scale = 1);
 // the image's top-left corner, wiping out everything drawn before.
 void PaintBackground(QImage& target, const TImageForm& images, int backgroundIndex);
 
+// Pattern backgroundIndex (0..5; anything else pattern 0) alone, at scale 1 or 2.
+QImage PatternCell(const TImageForm& images, int backgroundIndex, int scale);
+
 // Copies the tile's cell (highlighted when Selected or Hinted) of atlas
 // style 0 or 1 to (left, top); any other style copies nothing.
 void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& target,

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStringList>
@@ -91,6 +92,15 @@ public:
             return {};
         }
         return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<int> Integer(QWidget* parent, const QString& title, const QString& label,
+                               int value, int minimum, int maximum) override
+    {
+        bool accepted = false;
+        const int number =
+            QInputDialog::getInt(parent, title, label, value, minimum, maximum, 1, &accepted);
+        return accepted ? std::optional<int>(number) : std::nullopt;
     }
 };
 

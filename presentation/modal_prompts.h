@@ -2,6 +2,8 @@
 // recording double, so nothing ever blocks under test.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 class QWidget;
@@ -16,6 +18,10 @@ public:
     // The chosen file name, or a null QString when the player cancels.
     virtual QString SaveFileName(QWidget* parent, const QString& nameFilters,
                                  const QString& defaultSuffix) = 0;
+    // A whole number in minimum..maximum, offered with value; nothing when
+    // the player cancels.
+    virtual std::optional<int> Integer(QWidget* parent, const QString& title, const QString& label,
+                                       int value, int minimum, int maximum) = 0;
 };
 
 // The window a box must open above, so that no window of the program hides

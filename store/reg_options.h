@@ -14,6 +14,15 @@
 
 inline constexpr int MaxScoreRecords = 31;
 
+// The main window's size in logical pixels and its state (0 normal,
+// 1 maximised, 2 full screen), one value each: windowWidth, windowHeight,
+// windowState.
+struct TWindowPlacement {
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+    std::uint32_t State = 0;
+};
+
 class TRegOptions {
 public:
     // Uses $XDG_CONFIG_HOME/velumi/registry.sqlite3 (~/.config when unset or empty).
@@ -42,6 +51,11 @@ public:
     void WriteMapId(std::uint8_t value) { Write(TSetting::MapId, value); }
     std::uint8_t ReadHintSpeed() { return ReadByte(TSetting::HintSpeed); }
     void WriteHintSpeed(std::uint8_t value) { Write(TSetting::HintSpeed, value); }
+
+    // Nothing when never stored, or when the store cannot give all three.
+    std::optional<TWindowPlacement> ReadWindowPlacement();
+    // Store errors pass through as TStoreError.
+    void WriteWindowPlacement(const TWindowPlacement& placement);
 
     // Appends one result, dropping the oldest once 31 are stored.
     void AddScore(const std::string& playerName, const std::string& scoreText, std::int32_t hints,

@@ -1,6 +1,6 @@
 // Costs of the main window: start-up up to the first painted board, one
-// press on the board up to the repainted view, and the processor time a
-// hint takes while it blinks.
+// press on the board up to the repainted view (at the first-start size and
+// maximised on 2560 x 1440), and the processor time a hint takes while it blinks.
 #include <memory>
 #include <optional>
 
@@ -25,6 +25,10 @@ public:
     void Error(QWidget*, const QString&) override {}
     bool Confirm(QWidget*, const QString&) override { return false; }
     QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    std::optional<int> Integer(QWidget*, const QString&, const QString&, int, int, int) override
+    {
+        return std::nullopt;
+    }
 };
 
 const TImageForm* Images = nullptr;
@@ -82,6 +86,47 @@ void BM_PressToRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
+
+// A window of 2560 x 1440 (a maximised window on such a screen), its board
+// scaled from the 2x pictures. Repaint: the view painted again with the board
+// unchanged (an expose). Press: a tile selected or deselected, so the board is
+// drawn again, scaled into the view and painted.
+void BM_RepaintMaximised(benchmark::State& state)
+{
+    TMainForm form(*Images, *Store);
+    form.show();
+    form.resize(2560, 1440);
+    QCoreApplication::processEvents();
+    form.BoardView()->repaint();
+    for (auto _ : state) {
+        form.BoardView()->repaint();
+    }
+    state.counters["boardScale"] = form.BoardView()->Fit().Scale;
+}
+// Qt may spread large image scaling over threads: count them all.
+BENCHMARK(BM_RepaintMaximised)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_PressToRepaintMaximised(benchmark::State& state)
+{
+    TMainForm form(*Images, *Store);
+    form.show();
+    form.resize(2560, 1440);
+    QCoreApplication::processEvents();
+    const std::optional<TTilePair> pair = form.Game().Board().FindMove();
+    const std::optional<QPoint> point =
+        pair ? PointHitting(form.Game(), pair->First) : std::nullopt;
+    if (!point) {
+        state.SkipWithError("no free tile to press");
+        return;
+    }
+    const QPoint inView =
+        form.BoardView()->Fit().ToView(QPointF(*point) + QPointF(0.5, 0.5)).toPoint();
+    for (auto _ : state) {
+        Press(*form.BoardView(), inView);
+        form.BoardView()->repaint();
+    }
+}
+BENCHMARK(BM_PressToRepaintMaximised)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One whole hint on the short setting (5 blinks of 2 x 0.4 s). Compare CPU
 // with real time: the waits sleep in the event loop instead of spinning.

@@ -18,6 +18,9 @@ public:
     void EnableGameTimer(bool) override {}
     void EnableUndo(bool) override {}
     void EnableHintAndShuffle(bool) override {}
+    void EnableRedo(bool) override {}
+    void ShowDealNumber(std::uint32_t) override {}
+    void ShowPaused(bool) override {}
     void SetStatusText(TStatusPanel, const std::string&) override {}
     void RepaintBoard() override {}
     void ShowWinner(const std::string&, std::int32_t, const std::string&) override {}

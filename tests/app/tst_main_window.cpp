@@ -36,7 +36,7 @@ private slots:
     void cleanup();
 
     void screenOfScaleOneLoadsNoDensePictures();
-    void clientAreaIsFixed656x542BelowTheMenu();
+    void clientAreaIs656x542BelowTheMenuAtFirstStart();
     void statusTextsAtStart();
     void actions_data();
     void actions();
@@ -100,20 +100,22 @@ void TestMainWindow::screenOfScaleOneLoadsNoDensePictures()
     QVERIFY(!m_environment->Images().HasLoadedDenseBoardPictures());
 }
 
-void TestMainWindow::clientAreaIsFixed656x542BelowTheMenu()
+void TestMainWindow::clientAreaIs656x542BelowTheMenuAtFirstStart()
 {
     m_form->show();
     const QWidget* client = m_form->centralWidget();
     const int menuHeight = m_form->menuBar()->height();
     QCOMPARE(client->geometry(), QRect(0, menuHeight, 656, 542));
     QCOMPARE(m_form->size(), QSize(656, 542 + menuHeight));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Resizable and maximisable; the board scales with the window.
+    QVERIFY(m_form->minimumSize() != m_form->maximumSize());
+    QVERIFY(m_form->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(m_form->BoardView()->geometry(), QRect(0, 29, 656, 494));
     const auto* statusBar = m_form->findChild<QStatusBar*>(QStringLiteral("MainStatusBar"));
     QVERIFY(statusBar != nullptr);
     QCOMPARE(statusBar->geometry(), QRect(0, 523, 656, 19));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Velumi"));
+    QCOMPARE(m_form->windowTitle(),
+             QString::fromUtf8("Velumi \u2014 deal %1").arg(m_form->Game().DealNumber()));
 }
 
 void TestMainWindow::statusTextsAtStart()
@@ -177,11 +179,14 @@ void TestMainWindow::menus_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("Game") << 0 << "Game" << QStringList{"NewGameAction", "ScoresAction",  "-",
-                                                        "HintAction",    "ShuffleAction", "-",
-                                                        "ExitAction"};
-    QTest::newRow("Edit") << 1 << "Edit" << QStringList{"UndoAction", "-", "PropertiesAction"};
-    QTest::newRow("Help") << 2 << "Help" << QStringList{"HelpAction", "-", "AboutAction"};
+    QTest::newRow("Game")
+        << 0 << "&Game"
+        << QStringList{"NewGameAction", "RestartAction", "PlayDealAction", "ScoresAction",     "-",
+                       "HintAction",    "ShuffleAction", "PauseAction",    "FullScreenAction", "-",
+                       "ExitAction"};
+    QTest::newRow("Edit") << 1 << "&Edit"
+                          << QStringList{"UndoAction", "RedoAction", "-", "PropertiesAction"};
+    QTest::newRow("Help") << 2 << "&Help" << QStringList{"HelpAction", "-", "AboutAction"};
 }
 
 void TestMainWindow::menus()

@@ -61,7 +61,7 @@ store="$work/config/velumi/registry.sqlite3"
 start_game() {
     "$velumi" >"$work/velumi.log" 2>&1 &
     app_pid=$!
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velumi$' | head -n 1)
+    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velumi — deal [0-9]+$' | head -n 1)
     [ -n "$main" ] || fail "the game window did not appear"
 }
 
@@ -94,7 +94,8 @@ open_scores() {
     xdotool windowactivate --sync "$main"
     xdotool mousemove --window "$main" 20 10 click 1
     sleep 0.3
-    xdotool key Down Down Return
+    # View Scores is the fourth item of the Game menu.
+    xdotool key Down Down Down Down Return
 }
 
 # First start: the store is made with its defaults; then a score record that

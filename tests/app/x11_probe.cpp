@@ -45,6 +45,15 @@ std::string WindowName(Display* display, Window window)
     return name;
 }
 
+// The main window's title is its name, or its name, a dash and the deal in
+// play; the dash may reach WM_NAME in another encoding than UTF-8.
+bool IsNamed(const std::string& title, const std::string& name)
+{
+    const std::string prefix = name + " ";
+    return title == name || (title.compare(0, prefix.size(), prefix) == 0 &&
+                             title.find(" deal ", prefix.size()) != std::string::npos);
+}
+
 // The first viewable top-level window, with this name unless the name is empty.
 std::optional<Window> FindWindow(Display* display, const std::string& name)
 {
@@ -60,7 +69,7 @@ std::optional<Window> FindWindow(Display* display, const std::string& name)
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display, children[index], &attributes) != 0 &&
             attributes.map_state == IsViewable &&
-            (name.empty() || WindowName(display, children[index]) == name)) {
+            (name.empty() || IsNamed(WindowName(display, children[index]), name))) {
             found = children[index];
         }
     }

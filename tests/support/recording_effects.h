@@ -54,6 +54,12 @@ public:
     bool BlinkTimerRunning = false;
 
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
+    void EnableRedo(bool enabled) override { Record("EnableRedo", enabled); }
+    void ShowDealNumber(std::uint32_t dealNumber) override
+    {
+        Calls.push_back("ShowDealNumber " + std::to_string(dealNumber));
+    }
+    void ShowPaused(bool paused) override { Record("ShowPaused", paused); }
     void SetStatusText(TStatusPanel panel, const std::string& text) override
     {
         Status[panel] = text;

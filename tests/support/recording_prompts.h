@@ -1,7 +1,9 @@
 // The recording double of the modal prompts: every prompt in order as a kind
-// ("information", "error", "confirm", "save"), its text and its parent; the save dialog answers
-// with a scripted name and a question with a scripted answer.
+// ("information", "error", "confirm", "integer", "save"), its text and its parent; the save dialog
+// answers with a scripted name and a question with a scripted answer.
 #pragma once
+
+#include <optional>
 
 #include <QList>
 #include <QString>
@@ -20,6 +22,8 @@ public:
     QList<TPrompt> Prompts;
     QString NextFileName;
     bool NextAnswer = false;
+    // The answer the next number prompt gives; nothing cancels it.
+    std::optional<int> NextInteger;
     QString LastFilters;
     QString LastSuffix;
 
@@ -35,6 +39,12 @@ public:
     {
         Prompts.append({QStringLiteral("confirm"), text, parent});
         return NextAnswer;
+    }
+    std::optional<int> Integer(QWidget* parent, const QString&, const QString& label, int, int,
+                               int) override
+    {
+        Prompts.append({QStringLiteral("integer"), label, parent});
+        return NextInteger;
     }
     QString SaveFileName(QWidget* parent, const QString& nameFilters,
                          const QString& defaultSuffix) override

@@ -1,0 +1,155 @@
+// The main window's later additions: redo, numbered deals, pause, full
+// screen, keyboard play, and the remembered window size.
+#include <QAction>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+
+#include "app/board_view.h"
+#include "app/keyboard_play.h"
+#include "app/main_window.h"
+#include "board/placement.h"
+#include "presentation/modal_prompts.h"
+#include "store/reg_options.h"
+#include "store/store_error.h"
+
+namespace {
+
+constexpr std::uint32_t StateNormal = 0;
+constexpr std::uint32_t StateMaximised = 1;
+constexpr std::uint32_t StateFullScreen = 2;
+constexpr int TitleBarRoom = 32;
+
+} // namespace
+
+void TMainForm::EnableRedo(bool enabled)
+{
+    Action(TMainAction::Redo)->setEnabled(enabled);
+}
+
+void TMainForm::ShowDealNumber(std::uint32_t dealNumber)
+{
+    setWindowTitle(QString::fromUtf8("Velumi \u2014 deal %1").arg(dealNumber));
+    m_keyboard->Reset();
+}
+
+void TMainForm::ShowPaused(bool paused)
+{
+    Action(TMainAction::Pause)->setChecked(paused);
+}
+
+TTileNumber TMainForm::CursorTile() const
+{
+    return m_keyboard->Cursor();
+}
+
+void TMainForm::ShowCursor()
+{
+    const TTileNumber cursor = m_keyboard->Cursor();
+    if (cursor == 0 || m_game.IsPaused() || !m_game.Board().Tiles()[cursor].Present) {
+        m_boardView->SetCursorRect(std::nullopt);
+        return;
+    }
+    const TTileClass& tile = m_game.Board().Tiles()[cursor];
+    m_boardView->SetCursorRect(QRect(TileLeft(tile), TileTop(tile), TileWidth, TileHeight));
+}
+
+void TMainForm::RedoActionExecute()
+{
+    m_game.RedoActionExecute();
+}
+
+void TMainForm::RestartActionExecute()
+{
+    m_game.RestartActionExecute();
+}
+
+void TMainForm::PlayDealActionExecute()
+{
+    const std::optional<int> number = ModalPrompts().Integer(
+        this, QStringLiteral("Play Deal"), QStringLiteral("Deal number:"),
+        static_cast<int>(m_game.DealNumber()), 1, static_cast<int>(MaxDealNumber));
+    if (number) {
+        m_game.PlayDeal(static_cast<std::uint32_t>(*number));
+    }
+}
+
+void TMainForm::PauseActionExecute()
+{
+    m_game.PauseActionExecute();
+}
+
+void TMainForm::FullScreenActionExecute()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    Action(TMainAction::FullScreen)->setChecked(isFullScreen());
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    // Plain letters spell romanisations; H and S reach their commands through
+    // the keyboard play once no further letter follows.
+    if (event->type() == QEvent::ShortcutOverride &&
+        TKeyboardPlay::WantsKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        FullScreenActionExecute();
+        return;
+    }
+    if (!m_keyboard->KeyPress(*event)) {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+void TMainForm::RestorePlacement()
+{
+    const QScreen* current = screen();
+    const QRect available = current != nullptr ? current->availableGeometry() : QRect();
+    const std::optional<TWindowPlacement> stored = m_store.ReadWindowPlacement();
+    if (stored && stored->Width > 0 && stored->Height > 0) {
+        resize(int(std::min<std::uint32_t>(stored->Width, 16384)),
+               int(std::min<std::uint32_t>(stored->Height, 16384)));
+    }
+    if (available.isValid()) {
+        // The frame may not be known before the window manager adds it;
+        // leave room for a title bar then.
+        const QMargins frame =
+            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        const QSize frameSize(frame.left() + frame.right(),
+                              std::max(frame.top() + frame.bottom(), TitleBarRoom));
+        resize(size().boundedTo(available.size() - frameSize));
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size() + frameSize, available)
+                 .topLeft());
+    }
+    if (stored && stored->State == StateMaximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (stored && stored->State == StateFullScreen) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        Action(TMainAction::FullScreen)->setChecked(true);
+    }
+}
+
+void TMainForm::StorePlacement()
+{
+    const std::uint32_t state = isFullScreen()  ? StateFullScreen
+                                : isMaximized() ? StateMaximised
+                                                : StateNormal;
+    const QSize normal = state == StateNormal ? size() : normalGeometry().size();
+    try {
+        m_store.WriteWindowPlacement(
+            TWindowPlacement{std::uint32_t(normal.width()), std::uint32_t(normal.height()), state});
+    } catch (const TStoreError&) {
+        // Only the window's size is lost; the close goes on.
+    }
+}
