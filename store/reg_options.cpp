@@ -2,6 +2,8 @@
 #include "store/reg_options.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "store/config_path.h"
 #include "store/error_texts.h"
@@ -15,6 +17,29 @@ std::string NameOf(TSetting setting)
     return SettingSpec(setting).Name;
 }
 
+// A key with four or more values of any names has had its first start and is
+// left alone, apart from settings added after the first four, which get their
+// default when missing.
+struct TMissingDefaults {
+    bool FirstStart = false;
+    std::vector<std::size_t> Rows; // of SettingSchema
+};
+
+TMissingDefaults MissingDefaults(const TRegistryStore& store, const std::string& key)
+{
+    const std::vector<std::string> names =
+        store.KeyExists(key) ? store.ValueNames(key) : std::vector<std::string>();
+    TMissingDefaults missing{names.size() < FirstStartValueCount, {}};
+    for (std::size_t i = missing.FirstStart ? 0 : FirstStartValueCount; i < SettingSchema.size();
+         ++i) {
+        if (missing.FirstStart ||
+            std::find(names.begin(), names.end(), SettingSchema[i].Name) == names.end()) {
+            missing.Rows.push_back(i);
+        }
+    }
+    return missing;
+}
+
 } // namespace
 
 TRegOptions::TRegOptions() : m_databasePath(DefaultDatabasePath()) {}
@@ -24,64 +49,90 @@ TRegOptions::TRegOptions(std::filesystem::path databasePath)
 {
 }
 
-// A key with four or more values of any names is left alone, apart from
-// settings added after the first four, which get their default when missing.
+// Every later start finds the settings in place, so this first only reads,
+// which never waits for another program's write.
 bool TRegOptions::EnsureDefaults()
 {
     const std::string firstName = SettingSchema.front().Name;
-    const auto store = TRegistryStore::Open(m_databasePath);
-    if (!store) {
-        throw SetDataError(firstName);
+    {
+        // Closed before writing: a read of a new file already holds the write lock.
+        const TRegistryStore::TOpening opening =
+            TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Read);
+        if (!opening.Store) {
+            throw SetDataError(firstName, m_databasePath, opening.Failure);
+        }
+        try {
+            if (MissingDefaults(*opening.Store, KeyPath).Rows.empty()) {
+                opening.Store->Commit();
+                return false;
+            }
+        } catch (const TSqliteError& error) {
+            throw SetDataError(firstName, m_databasePath, error.what());
+        }
     }
+    return WriteDefaults();
+}
+
+// Decided again under the write lock: another copy of the game may have
+// written them since the read.
+bool TRegOptions::WriteDefaults()
+{
+    const std::string firstName = SettingSchema.front().Name;
+    const TRegistryStore::TOpening opening =
+        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Write);
+    if (!opening.Store) {
+        throw SetDataError(firstName, m_databasePath, opening.Failure);
+    }
+    TRegistryStore& store = *opening.Store;
     std::string writing = firstName;
     try {
-        const bool started =
-            store->KeyExists(KeyPath) && store->ValueNames(KeyPath).size() >= FirstStartValueCount;
-        if (!started && !store->CreateKey(KeyPath)) {
-            throw SetDataError(firstName);
+        const TMissingDefaults missing = MissingDefaults(store, KeyPath);
+        if (missing.FirstStart && !store.CreateKey(KeyPath)) {
+            throw SetDataError(firstName, m_databasePath, store.LastFailure());
         }
-        const auto names = store->ValueNames(KeyPath);
-        for (std::size_t i = started ? FirstStartValueCount : 0; i < SettingSchema.size(); ++i) {
-            writing = SettingSchema[i].Name;
-            if (!started || std::find(names.begin(), names.end(), writing) == names.end()) {
-                store->WriteInteger(KeyPath, writing, SettingSchema[i].Default);
-            }
+        for (const std::size_t row : missing.Rows) {
+            writing = SettingSchema[row].Name;
+            store.WriteInteger(KeyPath, writing, SettingSchema[row].Default);
         }
         // A failed commit stores none of them.
         writing = firstName;
-        store->Commit();
-        return !started;
-    } catch (const TSqliteError&) {
-        throw SetDataError(writing);
+        store.Commit();
+        return missing.FirstStart;
+    } catch (const TSqliteError& error) {
+        throw SetDataError(writing, m_databasePath, error.what());
     }
 }
 
-// A key created by a read stays, also when the read fails.
+// A read that finds no key creates it, turning into a write by itself; the
+// key stays, also when the read fails. A missing value or one of another type
+// is the stored data's fault and raises its one line.
 std::uint32_t TRegOptions::Read(TSetting setting)
 {
     const std::string name = NameOf(setting);
-    const auto store = TRegistryStore::Open(m_databasePath);
-    if (!store) {
-        throw GetDataError(name);
+    const TRegistryStore::TOpening opening =
+        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Read);
+    if (!opening.Store) {
+        throw GetDataError(name, m_databasePath, opening.Failure);
     }
+    TRegistryStore& store = *opening.Store;
     try {
-        if (!store->CreateKey(KeyPath)) {
-            throw GetDataError(name);
+        if (!store.CreateKey(KeyPath)) {
+            throw GetDataError(name, m_databasePath, store.LastFailure());
         }
         std::optional<TStoreError> fault;
         std::uint32_t value = 0;
         try {
-            value = store->ReadInteger(KeyPath, name);
+            value = store.ReadInteger(KeyPath, name);
         } catch (const TStoreError& error) {
             fault = error;
         }
-        store->Commit();
+        store.Commit();
         if (fault) {
             throw *fault;
         }
         return value;
-    } catch (const TSqliteError&) {
-        throw GetDataError(name);
+    } catch (const TSqliteError& error) {
+        throw GetDataError(name, m_databasePath, error.what());
     }
 }
 
@@ -96,22 +147,24 @@ void TRegOptions::WriteSettings(std::initializer_list<TSettingValue> values)
         return;
     }
     const std::string firstName = NameOf(values.begin()->Setting);
-    const auto store = TRegistryStore::Open(m_databasePath);
-    if (!store) {
-        throw SetDataError(firstName);
+    const TRegistryStore::TOpening opening =
+        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Write);
+    if (!opening.Store) {
+        throw SetDataError(firstName, m_databasePath, opening.Failure);
     }
+    TRegistryStore& store = *opening.Store;
     std::string writing = firstName;
     try {
-        if (!store->CreateKey(KeyPath)) {
-            throw SetDataError(firstName);
+        if (!store.CreateKey(KeyPath)) {
+            throw SetDataError(firstName, m_databasePath, store.LastFailure());
         }
         for (const TSettingValue& value : values) {
             writing = NameOf(value.Setting);
-            store->WriteInteger(KeyPath, writing, value.Value);
+            store.WriteInteger(KeyPath, writing, value.Value);
         }
         writing = firstName;
-        store->Commit();
-    } catch (const TSqliteError&) {
-        throw SetDataError(writing);
+        store.Commit();
+    } catch (const TSqliteError& error) {
+        throw SetDataError(writing, m_databasePath, error.what());
     }
 }

@@ -36,7 +36,9 @@ public:
     bool EnsureDefaults();
 
     // Any setting of SettingSchema. A store that cannot be opened, a missing
-    // value or one of another type raises TStoreError.
+    // value or one of another type raises TStoreError. Reads never wait for
+    // another program's write; a failure of the file or of SQLite adds a
+    // second line naming the file and the reason.
     std::uint32_t Read(TSetting setting);
     void Write(TSetting setting, std::uint32_t value);
     // All of them in one transaction: either every value is stored or none.
@@ -69,6 +71,7 @@ public:
     const std::filesystem::path& DatabasePath() const { return m_databasePath; }
 
 private:
+    bool WriteDefaults();
     std::uint8_t ReadByte(TSetting setting)
     {
         return static_cast<std::uint8_t>(Read(setting) & 0xFFU);

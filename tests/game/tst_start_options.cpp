@@ -128,7 +128,12 @@ void TestStartOptions::storeErrorEndsStartUp()
     } catch (const TStoreError& error) {
         message = QString::fromStdString(error.what());
     }
-    QCOMPARE(message, QString("Failed to set data for 'face'"));
+    // The known text, then the file and why it failed.
+    const QStringList lines = message.split('\n');
+    QCOMPARE(lines.at(0), QString("Failed to set data for 'face'"));
+    QCOMPARE(lines.size(), 2);
+    const QString file = QString::fromStdString(store.DatabasePath().string());
+    QVERIFY2(lines.at(1).startsWith("'" + file + "': cannot make the folder"), qPrintable(message));
     // The steps after the failing call did not run: no tile was created.
     QCOMPARE(int(test.Game.Board().Tiles()[1].Number()), 0);
     QVERIFY(test.Effects.Calls.empty());

@@ -7,19 +7,10 @@
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
 #include "store/store_error.h"
+#include "store_error_check.h"
 #include "store_fixture.h"
 
 namespace {
-
-QString ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TStoreError& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
 
 // Every row of the settings and scores, as a user's database tool shows them.
 QStringList RegistryRows(const std::filesystem::path& file)

@@ -5,6 +5,7 @@
 
 #include "store/reg_options.h"
 #include "store/store_error.h"
+#include "store_error_check.h"
 #include "store_fixture.h"
 
 namespace {
@@ -54,6 +55,8 @@ private slots:
     void SchemaDefaultsAreInRange();
     void WriteSettingsStoresAllInOneTransaction();
     void WriteSettingsFailingMidwayChangesNothing();
+    void StoreThatCannotBeOpenedNamesFileAndReason_data();
+    void StoreThatCannotBeOpenedNamesFileAndReason();
 
 private:
     std::unique_ptr<TTestConfig> m_config;
@@ -316,17 +319,55 @@ void TestSettingsStore::WriteSettingsFailingMidwayChangesNothing()
     TRawDatabase db(m_config->DatabasePath());
     db.Exec(R"(CREATE TRIGGER refuse_map BEFORE UPDATE ON "value" WHEN NEW.name = 'mapId'
                    BEGIN SELECT RAISE(ABORT, 'refused'); END;)");
-    QString message;
-    try {
+    const QString message = ErrorOf([&] {
         options.WriteSettings({{TSetting::Face, 0},
                                {TSetting::Background, 5},
                                {TSetting::MapId, 6},
                                {TSetting::HintSpeed, 2}});
-    } catch (const TStoreError& error) {
-        message = QString::fromUtf8(error.what());
-    }
-    QCOMPARE(message, QString("Failed to set data for 'mapId'"));
+    });
+    CompareStoreError(message, "Failed to set data for 'mapId'", m_config->DatabasePath());
+    QVERIFY2(message.endsWith(": refused"), qPrintable(message));
     QCOMPARE(Settings(db), DefaultRows);
+}
+
+void TestSettingsStore::StoreThatCannotBeOpenedNamesFileAndReason_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<bool>("asFolder");
+    QTest::newRow("database replaced by a folder") << "velumi/registry.sqlite3" << true;
+    QTest::newRow("log replaced by a folder") << "velumi/registry.sqlite3-wal" << true;
+    QTest::newRow("file where the folder goes") << "velumi" << false;
+}
+
+// Settings that worked and whose file can no longer be opened: each operation
+// raises its own text, then the file and why.
+void TestSettingsStore::StoreThatCannotBeOpenedNamesFileAndReason()
+{
+    QFETCH(QString, blocked);
+    QFETCH(bool, asFolder);
+    TRegOptions options;
+    QVERIFY(options.EnsureDefaults());
+    const std::filesystem::path place = m_config->Root() / blocked.toStdString();
+    std::filesystem::remove_all(place);
+    if (asFolder) {
+        QVERIFY(std::filesystem::create_directory(place));
+    } else {
+        QFile file(QString::fromStdString(place.string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const std::filesystem::path file = options.DatabasePath();
+    CompareStoreError(ErrorOf([&] { options.EnsureDefaults(); }), "Failed to set data for 'face'",
+                      file);
+    CompareStoreError(ErrorOf([&] { options.ReadBackground(); }), "Failed to get data for 'bgd'",
+                      file);
+    CompareStoreError(ErrorOf([&] { options.Read(TSetting::HintSpeed); }),
+                      "Failed to get data for 'hintSpeed'", file);
+    CompareStoreError(ErrorOf([&] { options.WriteMapId(2); }), "Failed to set data for 'mapId'",
+                      file);
+    CompareStoreError(ErrorOf([&] {
+                          options.WriteSettings({{TSetting::Background, 2}, {TSetting::Face, 0}});
+                      }),
+                      "Failed to set data for 'bgd'", file);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -5,11 +5,13 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "store/delimited.h"
 #include "store/reg_options.h"
 #include "store/store_error.h"
+#include "store_error_check.h"
 #include "store_fixture.h"
 #include "tests/permission_override.h"
 
@@ -36,29 +38,6 @@ const std::vector<TOperation>& AllOperations()
         {"ReadScore", [](TRegOptions& o) { o.ReadScore(1); }},
     };
     return operations;
-}
-
-QString ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TStoreError& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
-
-// The first line is the text the player knows; the second names the file and
-// SQLite's reason.
-void CompareStoreError(const QString& error, const QString& firstLine,
-                       const std::filesystem::path& file)
-{
-    const QStringList lines = error.split('\n');
-    QCOMPARE(lines.at(0), firstLine);
-    QCOMPARE(lines.size(), 2);
-    const QString prefix = "'" + QString::fromStdString(file.string()) + "': ";
-    QVERIFY2(lines.at(1).startsWith(prefix) && lines.at(1).size() > prefix.size() + 3,
-             qPrintable(lines.at(1)));
 }
 
 QStringList PlayersInTable(TRegOptions& options)
@@ -90,6 +69,7 @@ private slots:
     void ForeignFileIsLeftUnchanged();
     void ConcurrentWritersBothArrive();
     void EightWritersAndAReaderLoseNothing();
+    void ReaderBesideAHeldWriteAnswersAtOnce_data();
     void ReaderBesideAHeldWriteAnswersAtOnce();
     void WriterBesideAHeldReadCommits();
     void ScoresRaiseWhenTheStoreCannotBeOpened_data();
@@ -134,29 +114,38 @@ void TestStoreFaults::UnwritablePlaceRaisesStoreErrors()
     }
 
     TRegOptions options;
-    QCOMPARE(ErrorOf([&] { options.ReadFace(); }), "Failed to get data for 'face'");
-    QCOMPARE(ErrorOf([&] { options.ReadBackground(); }), "Failed to get data for 'bgd'");
-    QCOMPARE(ErrorOf([&] { options.ReadMapId(); }), "Failed to get data for 'mapId'");
-    QCOMPARE(ErrorOf([&] { options.ReadHintSpeed(); }), "Failed to get data for 'hintSpeed'");
+    const std::filesystem::path file = options.DatabasePath();
+    CompareStoreError(ErrorOf([&] { options.ReadFace(); }), "Failed to get data for 'face'", file);
+    CompareStoreError(ErrorOf([&] { options.ReadBackground(); }), "Failed to get data for 'bgd'",
+                      file);
+    CompareStoreError(ErrorOf([&] { options.ReadMapId(); }), "Failed to get data for 'mapId'",
+                      file);
+    CompareStoreError(ErrorOf([&] { options.ReadHintSpeed(); }),
+                      "Failed to get data for 'hintSpeed'", file);
     // Nothing there and no place for it is a first start; a database that is
     // there but cannot be opened is a fault.
     if (scoresRaise) {
         CompareStoreError(ErrorOf([&] { options.ReadScore(1); }), "Failed to get data for '1'",
-                          options.DatabasePath());
+                          file);
     } else {
         QCOMPARE(options.ReadScore(1), std::nullopt);
     }
-    QCOMPARE(ErrorOf([&] { options.WriteFace(1); }), "Failed to set data for 'face'");
-    QCOMPARE(ErrorOf([&] { options.WriteBackground(1); }), "Failed to set data for 'bgd'");
-    QCOMPARE(ErrorOf([&] { options.WriteMapId(1); }), "Failed to set data for 'mapId'");
-    QCOMPARE(ErrorOf([&] { options.WriteHintSpeed(1); }), "Failed to set data for 'hintSpeed'");
-    QCOMPARE(ErrorOf([&] { options.EnsureDefaults(); }), "Failed to set data for 'face'");
-    QCOMPARE(ErrorOf([&] {
-                 options.WriteSettings({{TSetting::MapId, 1}, {TSetting::HintSpeed, 1}});
-             }),
-             "Failed to set data for 'mapId'");
+    CompareStoreError(ErrorOf([&] { options.WriteFace(1); }), "Failed to set data for 'face'",
+                      file);
+    CompareStoreError(ErrorOf([&] { options.WriteBackground(1); }), "Failed to set data for 'bgd'",
+                      file);
+    CompareStoreError(ErrorOf([&] { options.WriteMapId(1); }), "Failed to set data for 'mapId'",
+                      file);
+    CompareStoreError(ErrorOf([&] { options.WriteHintSpeed(1); }),
+                      "Failed to set data for 'hintSpeed'", file);
+    CompareStoreError(ErrorOf([&] { options.EnsureDefaults(); }), "Failed to set data for 'face'",
+                      file);
+    CompareStoreError(ErrorOf([&] {
+                          options.WriteSettings({{TSetting::MapId, 1}, {TSetting::HintSpeed, 1}});
+                      }),
+                      "Failed to set data for 'mapId'", file);
     CompareStoreError(ErrorOf([&] { options.AddScore("Ann", "0:01:00", 1, "Babel"); }),
-                      "Failed to set data for '1'", options.DatabasePath());
+                      "Failed to set data for '1'", file);
 }
 
 void TestStoreFaults::ForeignFileIsLeftUnchanged_data()
@@ -278,18 +267,44 @@ void TestStoreFaults::EightWritersAndAReaderLoseNothing()
     }
 }
 
+void TestStoreFaults::ReaderBesideAHeldWriteAnswersAtOnce_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("scores") << "scores"
+                            << "Ann";
+    QTest::newRow("settings") << "settings"
+                              << "0 1 6 1";
+    QTest::newRow("defaults in place") << "defaults"
+                                       << "in place";
+}
+
 // Another program in the middle of writing neither delays nor fails a read.
 void TestStoreFaults::ReaderBesideAHeldWriteAnswersAtOnce()
 {
+    QFETCH(QString, read);
+    QFETCH(QString, expected);
+    const std::map<QString, std::function<QString(TRegOptions&)>> reads{
+        {"scores", [](TRegOptions& o) { return PlayersInTable(o).join(' '); }},
+        {"settings",
+         [](TRegOptions& o) {
+             return QStringList{QString::number(o.ReadFace()), QString::number(o.ReadBackground()),
+                                QString::number(o.ReadMapId()), QString::number(o.ReadHintSpeed())}
+                 .join(' ');
+         }},
+        {"defaults", [](TRegOptions& o) { return o.EnsureDefaults() ? "written" : "in place"; }},
+    };
     TRegOptions options;
+    QVERIFY(options.EnsureDefaults());
+    options.WriteSettings({{TSetting::Face, 0}, {TSetting::MapId, 6}});
     options.AddScore("Ann", "0:01:00", 1, "Babel");
     TRawDatabase other(m_config->DatabasePath());
     other.Exec(R"(BEGIN IMMEDIATE; DELETE FROM "value";)");
     QElapsedTimer clock;
     clock.start();
-    QStringList players;
-    QCOMPARE(ErrorOf([&] { players = PlayersInTable(options); }), QString());
-    QCOMPARE(players, QStringList{"Ann"});
+    QString seen;
+    QCOMPARE(ErrorOf([&] { seen = reads.at(read)(options); }), QString());
+    QCOMPARE(seen, expected);
     // Loose on purpose: a read that waited would take the full ten seconds.
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     other.Exec("ROLLBACK");
