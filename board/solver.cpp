@@ -1,6 +1,6 @@
 // The solver: a depth-first search over playable pairs, with the pairs that
-// need no choice taken at once, lines that strand a face cut off, and a
-// memory of positions proven lost.
+// need no choice taken at once, lines that strand a face cut off, restarts
+// with shuffled preferences, and a memory of positions proven lost.
 //
 // Why this is sound and complete. A position is the set of present tiles, so
 // the table of lost positions, keyed on the whole set, only ever answers
@@ -8,18 +8,47 @@
 // makes another tile less free, so when every remaining tile of a face is
 // free, removing them at once (in any pairing) loses nothing: in any winning
 // line, moving those removals to the front keeps every later pair free. A
-// tile can go only once every tile above it in its stack has gone; so when a
-// face has two tiles left and one lies above the other, or four left and one
-// lies under two others, no pairing of the face can ever be played, and the
-// position is lost. Every other playable pair is tried, so a search that
-// finishes without a win has proven the position lost. Undecided comes only
-// from the budget.
+// tile can go only after every tile above it in its stack, and a face's last
+// two tiles go together; so a face with two tiles left where one must go
+// before the other (it lies above the other, or above a tile whose own last
+// partner must go before the other, and so on), or with four left where one
+// lies under two others, can never be cleared, and a pair that would leave
+// such a face is never tried. Every other playable pair is tried, so a search
+// that finishes without a win has proven the position lost. A restart only
+// abandons a search unfinished (nothing it did not finish is stored), so the
+// runs add up to a complete search; Undecided comes only from the budget.
 #include "board/solver.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "board/solver_search.h"
+
+namespace {
+
+// A run of the search may expand this many nodes times its term of the Luby sequence.
+constexpr std::uint64_t RunUnit = 64;
+constexpr int NoiseRange = 20;
+
+// 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for run 1, 2, ...
+std::uint64_t Luby(std::uint64_t run)
+{
+    std::uint64_t size = 1;
+    while (size < run + 1) {
+        size = 2 * size + 1;
+    }
+    while (size > 1) {
+        size /= 2;
+        if (run > size) {
+            run -= size;
+        } else if (run == size) {
+            return (size + 1) / 2;
+        }
+    }
+    return 1;
+}
+
+} // namespace
 
 TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget& budget)
     : m_position(position), m_budget(budget),
@@ -45,7 +74,15 @@ TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget
 
 TSolveResult TSolverSearch::Run()
 {
-    const TSolveOutcome outcome = IsHopeless() ? TSolveOutcome::Lost : Search();
+    TSolveOutcome outcome = IsHopeless() ? TSolveOutcome::Lost : TSolveOutcome::Restart;
+    for (std::uint64_t run = 1; outcome == TSolveOutcome::Restart; ++run) {
+        m_noise = run == 1 ? 0 : NoiseRange;
+        m_runEnd = m_nodes + RunUnit * Luby(run);
+        outcome = Search();
+        if (outcome == TSolveOutcome::Restart) {
+            UndoTo(0);
+        }
+    }
     TSolveResult result;
     result.Nodes = m_nodes;
     if (outcome == TSolveOutcome::Won) {
@@ -71,6 +108,9 @@ TSolveOutcome TSolverSearch::Search()
     }
     if (IsOutOfBudget()) {
         return TSolveOutcome::OutOfBudget;
+    }
+    if (m_nodes >= m_runEnd) {
+        return TSolveOutcome::Restart;
     }
     ++m_nodes;
     TSolverMoves moves;

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int ThreeFreeBonus = 10;
+
 // How many of the face's present tiles lie above this one in its stack.
 int FaceTilesAbove(const TSolverPosition& position, const TSolverFace& face, int index,
                    const TTileSet& present)
@@ -59,11 +61,24 @@ void TSolverSearch::AddFaceMoves(const TSolverFace& face, TSolverMoves& moves, i
     std::array<int, TilesPerFace> free{};
     std::size_t size = 0;
     (m_state.Free() & face.Tiles).ForEach([&](int index) { free[size++] = index; });
+    if (size < 2) {
+        return;
+    }
+    // With three free, the one left waits for the last; with two, the two
+    // left must both come free together, the deeper they lie the harder.
+    int penalty = -ThreeFreeBonus;
+    if (size == 2) {
+        penalty = 0;
+        TTileSet rest = m_state.Present() & face.Tiles;
+        rest.ForEach([&](int index) {
+            penalty += index == free[0] || index == free[1] ? 0 : m_state.Burial(index);
+        });
+    }
     for (std::size_t i = 0; i < size; ++i) {
         for (std::size_t j = i + 1; j < size; ++j) {
             if (!Strands(face, free[i], free[j])) {
                 moves[static_cast<std::size_t>(count++)] =
-                    TSolverMove{free[i], free[j], Score(free[i], free[j])};
+                    TSolverMove{free[i], free[j], Score(free[i], free[j]) - penalty};
             }
         }
     }
@@ -123,5 +138,7 @@ int TSolverSearch::Score(int first, int second) const
     const auto value = [&](int index) {
         return 4 * m_state.HeightBelow(index) + m_state.RowShielded(index);
     };
-    return value(first) + value(second);
+    const int noise =
+        m_noise == 0 ? 0 : static_cast<int>(m_engine() % static_cast<unsigned>(m_noise));
+    return value(first) + value(second) + noise;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "board/solver_state.h"
 #include "board/solver_table.h"
 
-enum class TSolveOutcome { Won, Lost, OutOfBudget };
+enum class TSolveOutcome { Won, Lost, OutOfBudget, Restart };
 
 struct TSolverMove {
     int First = 0;
@@ -57,6 +58,9 @@ private:
     TSolveBudget m_budget;
     std::chrono::steady_clock::time_point m_deadline;
     std::uint64_t m_nodes = 0;
+    std::uint64_t m_runEnd = 0; // node count at which the current run gives up
+    int m_noise = 0;
+    mutable std::mt19937 m_engine;
     TSolverState m_state;
     std::vector<TSolverFace> m_faces;
     std::vector<int> m_faceOf; // face per tile index

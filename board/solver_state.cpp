@@ -2,6 +2,8 @@
 // tile, so a step updates only the few tiles next to the one it moves.
 #include "board/solver_state.h"
 
+#include <algorithm>
+
 namespace {
 
 std::uint64_t SplitMix(std::uint64_t& seed)
@@ -18,8 +20,7 @@ std::uint64_t SplitMix(std::uint64_t& seed)
 // lies higher; a tile beside shares Y and Z and lies 2 units to the side.
 TSolverState::TSolverState(const TSolverPosition& position)
     : m_position(position), m_links(static_cast<std::size_t>(position.Size())),
-      m_counts(static_cast<std::size_t>(position.Size())),
-      m_present(position.AllTiles())
+      m_counts(static_cast<std::size_t>(position.Size())), m_present(position.AllTiles())
 {
     std::uint64_t seed = 0x5eed;
     for (int i = 0; i < position.Size(); ++i) {
@@ -99,6 +100,12 @@ void TSolverState::Restore(int index)
 int TSolverState::RowShielded(int index) const
 {
     return RunLength(index, -1) + RunLength(index, 1);
+}
+
+int TSolverState::Burial(int index) const
+{
+    const int above = m_counts[static_cast<std::size_t>(index)].Above;
+    return above + std::min(RunLength(index, -1), RunLength(index, 1));
 }
 
 // Present tiles in an unbroken run from this one towards one side.

@@ -22,6 +22,9 @@ public:
     const std::vector<int>& Below(int index) const { return Links(index).Below; }
     // The present tiles next to this one in its row, on the side it blocks.
     int RowShielded(int index) const;
+    // How deep a tile lies: the present tiles above it, and those on its
+    // shorter side in its row.
+    int Burial(int index) const;
 
     void Take(int index);
     void Restore(int index);
