@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,9 @@ struct TSettings {
 struct TMapFigures {
     std::vector<double> Milliseconds;
     int Winnable = 0;
+    std::vector<double> CpuMilliseconds;
     int Undecided = 0;
+    int Unwinnable = 0;
     std::uint64_t Nodes = 0;
 };
 
@@ -80,11 +83,15 @@ TMapFigures MeasureMap(int map, const TSettings& settings)
         TBoard board(effects, random);
         board.CreateTiles(map);
         board.DealTiles();
+        const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
         const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), budget);
         const std::chrono::duration<double, std::milli> spent =
             std::chrono::steady_clock::now() - start;
         figures.Milliseconds.push_back(spent.count());
+        figures.CpuMilliseconds.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) /
+                                          CLOCKS_PER_SEC);
+        figures.Unwinnable += result.Verdict == TSolveVerdict::Unwinnable ? 1 : 0;
         figures.Winnable += result.Verdict == TSolveVerdict::Winnable ? 1 : 0;
         figures.Undecided += result.Verdict == TSolveVerdict::Undecided ? 1 : 0;
         figures.Nodes += result.Nodes;
@@ -98,17 +105,19 @@ int main(int argc, char** argv)
 {
     const TSettings settings = ReadSettings(argc, argv);
     std::printf("%d deals per map, budget %d ms\n", settings.Deals, settings.BudgetMs);
-    std::printf("%-4s %10s %10s %10s %10s %12s\n", "map", "median ms", "p99 ms", "undecided",
-                "winnable", "nodes/deal");
+    std::printf("%-4s %10s %10s %10s %10s %10s %10s %10s %12s\n", "map", "median ms", "p99 ms",
+                "cpu med", "cpu p99", "undecided", "winnable", "unwinnable", "nodes/deal");
     for (int map = 1; map <= MapCount; ++map) {
         if (settings.Map != 0 && map != settings.Map) {
             continue;
         }
         const TMapFigures figures = MeasureMap(map, settings);
         const double deals = settings.Deals;
-        std::printf("%-4d %10.2f %10.2f %9.1f%% %9.1f%% %12.0f\n", map,
+        std::printf("%-4d %10.2f %10.2f %10.2f %10.2f %9.1f%% %9.1f%% %9.1f%% %12.0f\n", map,
                     Percentile(figures.Milliseconds, 0.5), Percentile(figures.Milliseconds, 0.99),
-                    100.0 * figures.Undecided / deals, 100.0 * figures.Winnable / deals,
+                    Percentile(figures.CpuMilliseconds, 0.5),
+                    Percentile(figures.CpuMilliseconds, 0.99), 100.0 * figures.Undecided / deals,
+                    100.0 * figures.Winnable / deals, 100.0 * figures.Unwinnable / deals,
                     static_cast<double>(figures.Nodes) / deals);
         std::fflush(stdout);
     }

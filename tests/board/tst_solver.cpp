@@ -68,6 +68,8 @@ private slots:
     void knownAnswers();
     void winsWhereGreedyPlayLoses();
     void agreesWithExhaustiveSearch();
+    void earlyLossRulesAgreeWithExhaustiveSearch_data();
+    void earlyLossRulesAgreeWithExhaustiveSearch();
     void numberedDealsReplayToEmpty();
     void nodeBudgetLeavesUndecided();
     void timeBudgetLeavesUndecided();
@@ -219,6 +221,39 @@ void TestSolver::agreesWithExhaustiveSearch()
     QVERIFY(unwinnable > 100);
 }
 
+void TestSolver::earlyLossRulesAgreeWithExhaustiveSearch_data()
+{
+    QTest::addColumn<QString>("layout");
+
+    // Taking 1 and 2 first leaves 3 over 5 and 6 over 4: each face must go before the other.
+    QTest::newRow("free pair would cross the last two with another face")
+        << "1@0,0,0 2@20,0,0 3@6,0,1 5@6,0,0 6@12,0,1 4@12,0,0";
+    // The same through a third face: 3 over 5, 6 over 9, 10 over 4.
+    QTest::newRow("free pair would close a ring of three faces")
+        << "1@0,0,0 2@20,0,0 3@6,0,1 5@6,0,0 6@12,0,1 9@12,0,0 4@30,0,0 10@30,0,1";
+    QTest::newRow("three of a face in one stack") << "1@0,0,0 2@0,0,1 3@0,0,2 4@8,0,0";
+    QTest::newRow("two faces crossed in stacks beside free pairs")
+        << "1@0,0,0 2@20,0,0 5@6,0,0 9@6,0,1 10@12,0,0 6@12,0,1";
+}
+
+// Positions where a rule that calls a line lost early applies: the verdict is
+// the exhaustive search's, and a win replays to an empty board.
+void TestSolver::earlyLossRulesAgreeWithExhaustiveSearch()
+{
+    QFETCH(QString, layout);
+    const std::vector<TSolverTile> tiles = TilesOf(layout);
+    const bool truth = TExhaustiveSearch(tiles).IsWinnable();
+    const TSolveResult result = SolveFrom(TSolverPosition(tiles), TSolveBudget{});
+    QCOMPARE(result.Verdict, truth ? TSolveVerdict::Winnable : TSolveVerdict::Unwinnable);
+    if (truth) {
+        TRecordingBoardEffects effects;
+        TScriptedRandom random;
+        TBoard board(effects, random);
+        BuildBoard(board, layout);
+        QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
+    }
+}
+
 namespace {
 
 TBoard DealtBoard(TBoardEffects& effects, TDealRandom& random, int map)
@@ -296,21 +331,26 @@ void TestSolver::nodeBudgetLeavesUndecided()
     QVERIFY(more.Nodes <= 50);
 }
 
-// A search too big for a millisecond stops when the time is up.
+// A search too big for a millisecond stops when the time is up: on the first
+// deal of the tallest map that a node budget leaves undecided.
 void TestSolver::timeBudgetLeavesUndecided()
 {
     TRecordingBoardEffects effects;
-    TDealRandom random(1);
-    TBoard board(effects, random);
-    board.CreateTiles(1);
-    board.DealTiles();
-    const TSolverPosition position = TSolverPosition::FromBoard(board);
-    QCOMPARE(SolveFrom(position, Nodes(100000)).Verdict, TSolveVerdict::Undecided);
-    TSolveBudget budget;
-    budget.MaxTime = std::chrono::milliseconds(1);
-    const TSolveResult result = SolveFrom(position, budget);
-    QCOMPARE(result.Verdict, TSolveVerdict::Undecided);
-    QVERIFY(result.Nodes < 100000);
+    for (std::uint32_t deal = 1; deal <= 40; ++deal) {
+        TDealRandom random(deal);
+        const TBoard board = DealtBoard(effects, random, 6);
+        const TSolverPosition position = TSolverPosition::FromBoard(board);
+        if (SolveFrom(position, Nodes(100000)).Verdict != TSolveVerdict::Undecided) {
+            continue;
+        }
+        TSolveBudget budget;
+        budget.MaxTime = std::chrono::milliseconds(1);
+        const TSolveResult result = SolveFrom(position, budget);
+        QCOMPARE(result.Verdict, TSolveVerdict::Undecided);
+        QVERIFY(result.Nodes < 100000);
+        return;
+    }
+    QFAIL("no deal needs more than the node budget");
 }
 
 void TestSolver::faceWithMoreThanFourTilesIsRefused()
