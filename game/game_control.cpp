@@ -147,8 +147,16 @@ void TGameControl::PressTile(TTileNumber number)
         // The selected tile is not tested again: it was free when selected.
         ClearRedo();
         RemovePair(selected, hit);
+    } else if (selected != 0 && hit != 0) {
+        // Nothing changes in play; the player hears and sees both kana.
+        const int selectedFace = m_board.Tiles()[selected].Face();
+        const int pressedFace = m_board.Tiles()[hit].Face();
+        m_effects.SpeakPair(selectedFace, pressedFace);
+        m_effects.ShowConfusion(selectedFace, pressedFace);
     } else if (selected == 0 && hit != 0) {
         m_board.Select(hit);
+        // Sound first: it should start as close to the press as it can.
+        m_effects.Speak(m_board.Tiles()[hit].Face());
         DrawBoard();
     }
 }
@@ -158,6 +166,7 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     if (m_blink && (Holds(m_blink->Pair, first) || Holds(m_blink->Pair, second))) {
         EndHintBlink();
     }
+    m_effects.Speak(m_board.Tiles()[first].Face());
     m_board.UndoStack().Push(TTilePair{first, second});
     m_effects.EnableUndo(true);
     m_board.ClearSelection();
@@ -323,6 +332,8 @@ void TGameControl::HintActionExecute()
     EndHintBlink();
     m_blink = THintBlink{*pair, 0};
     SetHinted(*pair, true);
+    // Both tiles of a pair share one face: it is spoken once.
+    m_effects.Speak(m_board.Tiles()[pair->First].Face());
     DrawBoard();
     m_effects.StartBlinkTimer(HintBlinkHalf(m_settings.HintSpeed));
 }
