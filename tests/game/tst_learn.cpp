@@ -1,6 +1,10 @@
 // What the game teaches: the kana spoken on selection, removal and hint, and
 // a press on another face shown and spoken as a confusion.
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "store/kana_progress.h"
+#include "store/reg_options.h"
 
 #include "game_test_support.h"
 
@@ -20,6 +24,8 @@ private slots:
     void otherFaceIsAConfusion_data();
     void otherFaceIsAConfusion();
     void pressOnCoveredTileIsNoConfusion();
+    void progressCountsTheEvents();
+    void failingStoreShowsOneErrorPerGame();
 };
 
 void TestLearn::selectionSpeaksItsFace_data()
@@ -152,6 +158,54 @@ void TestLearn::pressOnCoveredTileIsNoConfusion()
     test.Game.PressTile(9);
     QCOMPARE(test.Effects.Learning, TLines{});
     QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(1));
+}
+
+void TestLearn::progressCountsTheEvents()
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    TRegOptions store;
+    TTestGame test;
+    test.Game.FormCreate(store);
+    BuildBoard(test, Spread({1, 2, 5, 6, 9, 10, 13}));
+    test.Game.PressTile(1);
+    test.Game.PressTile(2);
+    test.Game.PressTile(5);
+    test.Game.PressTile(13); // a confusion of faces 1 and 3
+    test.Game.PressTile(6);
+    test.Game.UndoActionExecute(); // keeps the count
+    test.Game.RedoActionExecute(); // counts again
+    test.Game.HintActionExecute(); // 9 and 10
+    const auto counts = TKanaProgress(store.DatabasePath()).ReadAll();
+    QCOMPARE(counts[0], (TKanaCounts{1, 0, 0}));
+    QCOMPARE(counts[1], (TKanaCounts{2, 1, 0}));
+    QCOMPARE(counts[2], (TKanaCounts{0, 0, 1}));
+    QCOMPARE(counts[3], (TKanaCounts{0, 1, 0}));
+    QCOMPARE(TKanaProgress(store.DatabasePath()).MostConfused(5),
+             (std::vector<TConfusedPair>{{1, 3, 1}}));
+    QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 0);
+}
+
+void TestLearn::failingStoreShowsOneErrorPerGame()
+{
+    QTemporaryDir dir;
+    // A folder where the store file must be: every write fails.
+    const std::filesystem::path path = dir.path().toStdString() + "/store.db";
+    TRegOptions store(path);
+    TTestGame test;
+    test.Game.FormCreate(store);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    for (int game = 0; game < 2; ++game) {
+        BuildBoard(test, Spread({1, 2, 5, 6, 9, 10}));
+        test.Game.PressTile(1);
+        test.Game.PressTile(2);
+        test.Game.PressTile(5);
+        test.Game.PressTile(6);
+        QCOMPARE(test.Game.Board().PresentCount(), 2);
+        QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 1);
+        test.Game.StartNewGame();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLearn)
