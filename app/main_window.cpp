@@ -48,11 +48,20 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     m_blinkTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] { m_game.HintBlinkTimer(); });
 
+    m_confusionTimer.setObjectName(QStringLiteral("ConfusionTimer"));
+    m_confusionTimer.setSingleShot(true);
+    connect(&m_confusionTimer, &QTimer::timeout, this, [this] {
+        QLabel* panel = StatusPanel(StatusPanelCount - 1);
+        panel->clear();
+        panel->setFixedWidth(m_confusionPanelWidth);
+    });
+
     CreateActions();
     CreateMenus();
     CreateToolBars();
     CreateStatusBar();
     CreateCentralArea();
+    m_confusionPanelWidth = StatusPanel(StatusPanelCount - 1)->maximumWidth();
     resize(DefaultClientWidth, menuBar()->sizeHint().height() + DefaultClientHeight);
     m_keyboard = new TKeyboardPlay(m_game, this);
     connect(m_keyboard, &TKeyboardPlay::CursorMoved, this, &TMainForm::ShowCursor);

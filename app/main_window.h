@@ -31,6 +31,7 @@ class TOptionsForm;
 class TRegOptions;
 class TScoresForm;
 class TKeyboardPlay;
+class TKanaVoice;
 
 // The commands, in the order of the action list: the nine of the game as
 // first designed, then those added since.
@@ -95,6 +96,11 @@ public:
     void EnableRedo(bool enabled) override;
     void ShowDealNumber(std::uint32_t dealNumber) override;
     void ShowPaused(bool paused) override;
+    void Speak(int face) override;
+    void SpeakPair(int first, int second) override;
+    void ShowConfusion(int selected, int pressed) override;
+    // Whether the kana are spoken.
+    bool IsSpeaking() const { return m_speech; }
 
     // The keyboard's cursor on the board: a tile number, 0 when hidden.
     TTileNumber CursorTile() const;
@@ -139,6 +145,7 @@ private:
     void PlayDealActionExecute();
     void PauseActionExecute();
     void FullScreenActionExecute();
+    TKanaVoice& Voice();
 
     const TImageForm& m_images;
     TRegOptions& m_store;
@@ -157,6 +164,10 @@ private:
     TNameForm* m_nameForm = nullptr;
     TScoresForm* m_scoresForm = nullptr;
     TKeyboardPlay* m_keyboard = nullptr;
+    TKanaVoice* m_voice = nullptr;
+    QTimer m_confusionTimer;
+    int m_confusionPanelWidth = 0;
+    bool m_speech = true;
     QMetaObject::Connection m_focusConnection;
     // The last window that had the focus; QPointer, as it may be destroyed.
     QPointer<QWindow> m_lastFocusWindow;

@@ -9,7 +9,9 @@
 #include "board/map_table.h"
 #include "board/placement.h"
 #include "game/game_effects.h"
+#include "store/kana_progress.h"
 #include "store/reg_options.h"
+#include "store/store_error.h"
 
 namespace {
 
@@ -59,6 +61,23 @@ TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
 {
 }
 
+TGameControl::~TGameControl() = default;
+
+template <class TWrite> void TGameControl::RecordProgress(TWrite write)
+{
+    if (!m_progress) {
+        return;
+    }
+    try {
+        write(*m_progress);
+    } catch (const TStoreError& error) {
+        if (!m_progressErrorShown) {
+            m_progressErrorShown = true;
+            m_effects.ShowInformation(error.what());
+        }
+    }
+}
+
 void TGameControl::FormCreate(TRegOptions& store)
 {
     if (store.EnsureDefaults()) {
@@ -71,6 +90,7 @@ void TGameControl::FormCreate(TRegOptions& store)
     }
     m_board.UndoStack().Clear();
     m_board.CreateTiles(m_settings.MapNumber);
+    m_progress = std::make_unique<TKanaProgress>(store.DatabasePath());
 }
 
 void TGameControl::FormShow()
@@ -147,8 +167,18 @@ void TGameControl::PressTile(TTileNumber number)
         // The selected tile is not tested again: it was free when selected.
         ClearRedo();
         RemovePair(selected, hit);
+    } else if (selected != 0 && hit != 0) {
+        // Nothing changes in play; the player hears and sees both kana.
+        const int selectedFace = m_board.Tiles()[selected].Face();
+        const int pressedFace = m_board.Tiles()[hit].Face();
+        m_effects.SpeakPair(selectedFace, pressedFace);
+        m_effects.ShowConfusion(selectedFace, pressedFace);
+        RecordProgress(
+            [&](TKanaProgress& progress) { progress.AddConfusion(selectedFace, pressedFace); });
     } else if (selected == 0 && hit != 0) {
         m_board.Select(hit);
+        // Sound first: it should start as close to the press as it can.
+        m_effects.Speak(m_board.Tiles()[hit].Face());
         DrawBoard();
     }
 }
@@ -158,6 +188,7 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     if (m_blink && (Holds(m_blink->Pair, first) || Holds(m_blink->Pair, second))) {
         EndHintBlink();
     }
+    m_effects.Speak(m_board.Tiles()[first].Face());
     m_board.UndoStack().Push(TTilePair{first, second});
     m_effects.EnableUndo(true);
     m_board.ClearSelection();
@@ -166,6 +197,9 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     }
     UpdateStatus();
     DrawBoard();
+    // A redo removes the pair again, and counts again: it is played once more.
+    const int face = m_board.Tiles()[first].Face();
+    RecordProgress([face](TKanaProgress& progress) { progress.AddMatched(face); });
     const int left = m_board.PresentCount();
     if (left >= 1 && left <= 9 && m_board.CheckLost()) {
         return;
@@ -271,6 +305,7 @@ std::uint32_t TGameControl::FreshDealNumber()
 
 void TGameControl::PlayDeal(std::uint32_t dealNumber)
 {
+    m_progressErrorShown = false;
     SetPaused(false);
     ClearRedo();
     m_deal.Start(dealNumber < 1 ? 1 : dealNumber > MaxDealNumber ? MaxDealNumber : dealNumber);
@@ -323,8 +358,12 @@ void TGameControl::HintActionExecute()
     EndHintBlink();
     m_blink = THintBlink{*pair, 0};
     SetHinted(*pair, true);
+    // Both tiles of a pair share one face: it is spoken once.
+    const int face = m_board.Tiles()[pair->First].Face();
+    m_effects.Speak(face);
     DrawBoard();
     m_effects.StartBlinkTimer(HintBlinkHalf(m_settings.HintSpeed));
+    RecordProgress([face](TKanaProgress& progress) { progress.AddHinted(face); });
 }
 
 void TGameControl::HintBlinkTimer()

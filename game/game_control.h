@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/game_settings.h"
 
 class TGameEffects;
+class TKanaProgress;
 class TRandomSource;
 class TRegOptions;
 
@@ -29,6 +31,7 @@ public:
     // random picks the number of each fresh deal; the deal itself draws from
     // a source derived from that number alone.
     TGameControl(TGameEffects& effects, TRandomSource& random);
+    ~TGameControl();
     TGameControl(const TGameControl&) = delete;
     TGameControl& operator=(const TGameControl&) = delete;
 
@@ -47,7 +50,8 @@ public:
 
     // Start-up: reads the settings (writing the defaults on a first start) and
     // creates the tiles on the current map. Draws nothing. Store errors pass
-    // through, and the steps after the failing read do not run.
+    // through, and the steps after the failing read do not run. From then on
+    // the progress per kana is kept in the same store file.
     void FormCreate(TRegOptions& store);
     // First showing: the first deal, drawing and status. The clock waits for
     // the first press.
@@ -113,6 +117,9 @@ private:
     std::uint32_t FreshDealNumber();
     void Win();
     void SetHinted(const TTilePair& pair, bool hinted);
+    // Writes one progress event after the board is repainted; a failure is
+    // shown once per game and play goes on.
+    template <class TWrite> void RecordProgress(TWrite write);
 
     // The pair blinking and how many half cycles of its blink have passed:
     // lit in the even halves, unlit in the odd ones.
@@ -133,4 +140,6 @@ private:
     TUndoStack m_redo;
     std::uint32_t m_firstDeal = 0;
     bool m_paused = false;
+    std::unique_ptr<TKanaProgress> m_progress;
+    bool m_progressErrorShown = false;
 };

@@ -28,4 +28,11 @@ public:
     // a running timer restarts its interval. Must not spin.
     virtual void StartBlinkTimer(std::chrono::microseconds half) = 0;
     virtual void StopBlinkTimer() = 0;
+    // Speaks the kana of a face (0..45); a new sound stops the one playing.
+    virtual void Speak(int face) = 0;
+    // Speaks `first`, then `second` once the first has ended.
+    virtual void SpeakPair(int first, int second) = 0;
+    // Shows for a moment, without a modal box, both kana of a press on the
+    // wrong face: `selected` is the selected tile's face, `pressed` the other.
+    virtual void ShowConfusion(int selected, int pressed) = 0;
 };

@@ -26,6 +26,9 @@ public:
     void ShowWinner(const std::string&, std::int32_t, const std::string&) override {}
     void StartBlinkTimer(std::chrono::microseconds) override {}
     void StopBlinkTimer() override {}
+    void Speak(int) override {}
+    void SpeakPair(int, int) override {}
+    void ShowConfusion(int, int) override {}
 };
 
 struct TBench {

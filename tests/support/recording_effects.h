@@ -52,6 +52,9 @@ class TRecordingGameEffects final : public TRecordingEffectsOf<TGameEffects> {
 public:
     std::map<TStatusPanel, std::string> Status;
     bool BlinkTimerRunning = false;
+    // What teaches the kana (speech, the confusion message), kept apart so
+    // that the record of play stays as it was before the game taught.
+    std::vector<std::string> Learning;
 
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
     void EnableRedo(bool enabled) override { Record("EnableRedo", enabled); }
@@ -81,5 +84,15 @@ public:
     {
         Calls.push_back("StopBlinkTimer");
         BlinkTimerRunning = false;
+    }
+    void Speak(int face) override { Learning.push_back("Speak " + std::to_string(face)); }
+    void SpeakPair(int first, int second) override
+    {
+        Learning.push_back("SpeakPair " + std::to_string(first) + " " + std::to_string(second));
+    }
+    void ShowConfusion(int selected, int pressed) override
+    {
+        Learning.push_back("ShowConfusion " + std::to_string(selected) + " " +
+                           std::to_string(pressed));
     }
 };

@@ -1,0 +1,212 @@
+// What the game teaches: the kana spoken on selection, removal and hint, and
+// a press on another face shown and spoken as a confusion.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "store/kana_progress.h"
+#include "store/reg_options.h"
+
+#include "game_test_support.h"
+
+using TLines = std::vector<std::string>;
+
+class TestLearn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selectionSpeaksItsFace_data();
+    void selectionSpeaksItsFace();
+    void pressesThatSelectNothingAreSilent();
+    void removalSpeaksThePairOnce();
+    void undoIsSilentAndRedoSpeaks();
+    void eachHintSpeaksOnce();
+    void pressWhilePausedIsSilent();
+    void otherFaceIsAConfusion_data();
+    void otherFaceIsAConfusion();
+    void pressOnCoveredTileIsNoConfusion();
+    void progressCountsTheEvents();
+    void failingStoreShowsOneErrorPerGame();
+};
+
+void TestLearn::selectionSpeaksItsFace_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<int>("face");
+    QTest::newRow("first tile") << 1 << 0;
+    QTest::newRow("second face") << 5 << 1;
+    QTest::newRow("last tile") << 184 << 45;
+}
+
+void TestLearn::selectionSpeaksItsFace()
+{
+    QFETCH(int, tile);
+    QFETCH(int, face);
+    TTestGame test;
+    BuildBoard(test, Spread({tile, 9}));
+    PressTile(test, tile);
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(tile));
+    QCOMPARE(test.Effects.Learning, TLines{"Speak " + std::to_string(face)});
+}
+
+void TestLearn::pressesThatSelectNothingAreSilent()
+{
+    TTestGame test;
+    // Tile 6 lies on tile 5 and is the only free one of the two.
+    BuildBoard(test, {{5, 0, 0, 0}, {6, 0, 0, 1}, {9, 4, 0, 0}});
+    PressEmptyBoard(test);
+    test.Game.PressTile(5); // covered
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
+    QCOMPARE(test.Effects.Learning, TLines{});
+    PressTile(test, 9);
+    PressTile(test, 9); // deselects
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
+    QCOMPARE(test.Effects.Learning, TLines{"Speak 2"});
+}
+
+void TestLearn::removalSpeaksThePairOnce()
+{
+    TTestGame test;
+    BuildBoard(test, Spread({13, 14, 5}));
+    PressTile(test, 14);
+    PressTile(test, 13);
+    QCOMPARE(test.Game.Board().PresentCount(), 1);
+    QCOMPARE(test.Effects.Learning, (TLines{"Speak 3", "Speak 3"}));
+}
+
+void TestLearn::undoIsSilentAndRedoSpeaks()
+{
+    TTestGame test;
+    BuildBoard(test, Spread({1, 2, 5, 6, 9}));
+    test.Game.PressTile(5);
+    test.Game.PressTile(6);
+    test.Effects.Learning.clear();
+    test.Game.UndoActionExecute();
+    QCOMPARE(test.Game.Board().PresentCount(), 5);
+    QCOMPARE(test.Effects.Learning, TLines{});
+    test.Game.RedoActionExecute();
+    QCOMPARE(test.Game.Board().PresentCount(), 3);
+    QCOMPARE(test.Effects.Learning, TLines{"Speak 1"});
+}
+
+void TestLearn::eachHintSpeaksOnce()
+{
+    TTestGame test;
+    // 9 and 10 are the only pair.
+    BuildBoard(test, Spread({1, 9, 5, 10}));
+    test.Game.HintActionExecute();
+    QCOMPARE(test.Effects.Learning, TLines{"Speak 2"});
+    // The blink repaints many times and speaks no more.
+    while (test.Effects.BlinkTimerRunning) {
+        test.Game.HintBlinkTimer();
+    }
+    test.Game.HintActionExecute();
+    QCOMPARE(test.Effects.Learning, (TLines{"Speak 2", "Speak 2"}));
+}
+
+void TestLearn::pressWhilePausedIsSilent()
+{
+    TTestGame test;
+    BuildBoard(test, Spread({1, 5}));
+    test.Game.PauseActionExecute();
+    // The press only resumes.
+    PressTile(test, 1);
+    QVERIFY(!test.Game.IsPaused());
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
+    QCOMPARE(test.Effects.Learning, TLines{});
+}
+
+void TestLearn::otherFaceIsAConfusion_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("shown");
+    // Shown in the order pressed: the selected tile's face first.
+    QTest::newRow("lower first") << 1 << 9 << QStringLiteral("SpeakPair 0 2")
+                                 << QStringLiteral("ShowConfusion 0 2");
+    QTest::newRow("higher first") << 184 << 5 << QStringLiteral("SpeakPair 45 1")
+                                  << QStringLiteral("ShowConfusion 45 1");
+}
+
+void TestLearn::otherFaceIsAConfusion()
+{
+    QFETCH(int, selected);
+    QFETCH(int, pressed);
+    QFETCH(QString, spoken);
+    QFETCH(QString, shown);
+    TTestGame test;
+    BuildBoard(test, Spread({selected, pressed}));
+    PressTile(test, selected);
+    test.Effects.Learning.clear();
+    test.Effects.Calls.clear();
+    PressTile(test, pressed);
+    // The game itself stands as before.
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(selected));
+    QVERIFY(!test.Game.Board().Tiles()[pressed].Selected);
+    QCOMPARE(test.Game.Board().PresentCount(), 2);
+    QCOMPARE(test.Effects.Calls, TLines{"EnableGameTimer 1"});
+    QCOMPARE(test.Effects.Learning, (TLines{spoken.toStdString(), shown.toStdString()}));
+}
+
+void TestLearn::pressOnCoveredTileIsNoConfusion()
+{
+    TTestGame test;
+    // Tile 6 lies on tile 9; 9 is no tile to compare.
+    BuildBoard(test, {{1, 0, 0, 0}, {9, 4, 0, 0}, {6, 4, 0, 1}});
+    PressTile(test, 1);
+    test.Effects.Learning.clear();
+    test.Game.PressTile(9);
+    QCOMPARE(test.Effects.Learning, TLines{});
+    QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(1));
+}
+
+void TestLearn::progressCountsTheEvents()
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    TRegOptions store;
+    TTestGame test;
+    test.Game.FormCreate(store);
+    BuildBoard(test, Spread({1, 2, 5, 6, 9, 10, 13}));
+    test.Game.PressTile(1);
+    test.Game.PressTile(2);
+    test.Game.PressTile(5);
+    test.Game.PressTile(13); // a confusion of faces 1 and 3
+    test.Game.PressTile(6);
+    test.Game.UndoActionExecute(); // keeps the count
+    test.Game.RedoActionExecute(); // counts again
+    test.Game.HintActionExecute(); // 9 and 10
+    const auto counts = TKanaProgress(store.DatabasePath()).ReadAll();
+    QCOMPARE(counts[0], (TKanaCounts{1, 0, 0}));
+    QCOMPARE(counts[1], (TKanaCounts{2, 1, 0}));
+    QCOMPARE(counts[2], (TKanaCounts{0, 0, 1}));
+    QCOMPARE(counts[3], (TKanaCounts{0, 1, 0}));
+    QCOMPARE(TKanaProgress(store.DatabasePath()).MostConfused(5),
+             (std::vector<TConfusedPair>{{1, 3, 1}}));
+    QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 0);
+}
+
+void TestLearn::failingStoreShowsOneErrorPerGame()
+{
+    QTemporaryDir dir;
+    // A folder where the store file must be: every write fails.
+    const std::filesystem::path path = dir.path().toStdString() + "/store.db";
+    TRegOptions store(path);
+    TTestGame test;
+    test.Game.FormCreate(store);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    for (int game = 0; game < 2; ++game) {
+        BuildBoard(test, Spread({1, 2, 5, 6, 9, 10}));
+        test.Game.PressTile(1);
+        test.Game.PressTile(2);
+        test.Game.PressTile(5);
+        test.Game.PressTile(6);
+        QCOMPARE(test.Game.Board().PresentCount(), 2);
+        QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 1);
+        test.Game.StartNewGame();
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLearn)
+#include "tst_learn.moc"
