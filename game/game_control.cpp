@@ -324,7 +324,7 @@ void TGameControl::HintActionExecute()
     }
     std::optional<TTilePair> pair;
     if (m_winnableDeals) {
-        pair = WinningMove(m_board, m_winnableBudget.HintSolve);
+        pair = m_winningLine.FirstMove(m_board, m_winnableBudget.HintSolve);
     }
     if (!pair) {
         pair = m_board.FindMove();

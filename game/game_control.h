@@ -143,4 +143,5 @@ private:
     bool m_paused = false;
     bool m_winnableDeals = SettingDefault(TSetting::Winnable) != 0;
     TWinnableBudget m_winnableBudget;
+    TWinningLine m_winningLine;
 };

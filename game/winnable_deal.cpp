@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/board.h"
 #include "board/board_effects.h"
@@ -91,4 +92,21 @@ std::optional<TTilePair> WinningMove(const TBoard& board, std::chrono::milliseco
         return std::nullopt;
     }
     return result.Sequence.front();
+}
+
+std::optional<TTilePair> TWinningLine::FirstMove(const TBoard& board,
+                                                 std::chrono::milliseconds budget)
+{
+    std::vector<int> present;
+    for (const TTileClass& tile : board.Tiles()) {
+        if (tile.Present) {
+            present.insert(present.end(), {tile.Number(), tile.X, tile.Y, tile.Z});
+        }
+    }
+    if (!m_known || present != m_present) {
+        m_move = WinningMove(board, budget);
+        m_present = std::move(present);
+        m_known = true;
+    }
+    return m_move;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "board/undo_stack.h"
 
@@ -37,3 +38,16 @@ void DealWinnable(TBoard& board, int redraws, std::chrono::milliseconds perDraw)
 // The first pair of a winning line from the board's present tiles, when the
 // solver finds one within budget.
 std::optional<TTilePair> WinningMove(const TBoard& board, std::chrono::milliseconds budget);
+
+// WinningMove, remembered for the position it was found on: asking again with
+// the same tiles in the same places (a hint pressed again and again) costs no search.
+class TWinningLine {
+public:
+    std::optional<TTilePair> FirstMove(const TBoard& board, std::chrono::milliseconds budget);
+
+private:
+    // Number, X, Y and Z of each present tile.
+    std::vector<int> m_present;
+    std::optional<TTilePair> m_move;
+    bool m_known = false;
+};
