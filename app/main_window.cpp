@@ -70,6 +70,7 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     });
 
     m_game.FormCreate(m_store);
+    Action(TMainAction::WinnableDeals)->setChecked(m_game.WinnableDeals());
     CreateWindows();
     m_focusConnection =
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::FocusWindowChanged);

@@ -49,9 +49,10 @@ enum class TMainAction {
     Restart,
     PlayDeal,
     Pause,
-    FullScreen
+    FullScreen,
+    WinnableDeals
 };
-inline constexpr int MainActionCount = 14;
+inline constexpr int MainActionCount = 15;
 inline constexpr int StatusPanelCount = 4;
 // The client area at the first start: tool bar, board at scale 1, status bar.
 inline constexpr int DefaultClientWidth = 656;
@@ -146,6 +147,7 @@ private:
     void PauseActionExecute();
     void FullScreenActionExecute();
     TKanaVoice& Voice();
+    void WinnableDealsActionExecute();
 
     const TImageForm& m_images;
     TRegOptions& m_store;

@@ -68,6 +68,17 @@ void TMainForm::RestartActionExecute()
     m_game.RestartActionExecute();
 }
 
+void TMainForm::WinnableDealsActionExecute()
+{
+    const bool on = Action(TMainAction::WinnableDeals)->isChecked();
+    m_game.SetWinnableDeals(on);
+    try {
+        m_store.Write(TSetting::Winnable, on ? 1U : 0U);
+    } catch (const TStoreError&) {
+        // The choice holds for this run; the next start reads the old one.
+    }
+}
+
 void TMainForm::PlayDealActionExecute()
 {
     const std::optional<int> number = ModalPrompts().Integer(

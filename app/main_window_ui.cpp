@@ -54,9 +54,9 @@ const TToolBarRow ToolBarRows[] = {
 const TMenuRow MenuRows[] = {
     {"Game",
      "&Game",
-     {TMainAction::NewGame, TMainAction::Restart, TMainAction::PlayDeal, TMainAction::Scores,
-      std::nullopt, TMainAction::Hint, TMainAction::Shuffle, TMainAction::Pause,
-      TMainAction::FullScreen, std::nullopt, TMainAction::Exit}},
+     {TMainAction::NewGame, TMainAction::Restart, TMainAction::PlayDeal, TMainAction::WinnableDeals,
+      TMainAction::Scores, std::nullopt, TMainAction::Hint, TMainAction::Shuffle,
+      TMainAction::Pause, TMainAction::FullScreen, std::nullopt, TMainAction::Exit}},
     {"EditMenu",
      "&Edit",
      {TMainAction::Undo, TMainAction::Redo, std::nullopt, TMainAction::Properties}},
@@ -117,6 +117,9 @@ void TMainForm::CreateActions()
          &TMainForm::PauseActionExecute, Keys::UnknownKey, "P"},
         {TMainAction::FullScreen, "FullScreenAction", "Game", "Full Screen", "Full Screen",
          std::nullopt, true, &TMainForm::FullScreenActionExecute, Keys::UnknownKey, "F11"},
+        {TMainAction::WinnableDeals, "WinnableDealsAction", "Game", "Winnable Deals",
+         "Deal only games that can be won", std::nullopt, true,
+         &TMainForm::WinnableDealsActionExecute, Keys::UnknownKey, ""},
     };
     for (const TActionRow& row : rows) {
         auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),
@@ -138,6 +141,7 @@ void TMainForm::CreateActions()
     }
     Action(TMainAction::Pause)->setCheckable(true);
     Action(TMainAction::FullScreen)->setCheckable(true);
+    Action(TMainAction::WinnableDeals)->setCheckable(true);
 }
 
 void TMainForm::CreateMenus()

@@ -82,11 +82,13 @@ void TGameControl::FormCreate(TRegOptions& store)
 {
     if (store.EnsureDefaults()) {
         m_settings = TGameSettings{};
+        m_winnableDeals = SettingDefault(TSetting::Winnable) != 0;
     } else {
         m_settings.FaceStyle = store.ReadFace();
         m_settings.MapNumber = static_cast<std::uint8_t>(store.ReadMapId() + 1);
         m_settings.BackgroundIndex = store.ReadBackground();
         m_settings.HintSpeed = store.ReadHintSpeed();
+        m_winnableDeals = store.Read(TSetting::Winnable) != 0;
     }
     m_board.UndoStack().Clear();
     m_board.CreateTiles(m_settings.MapNumber);
@@ -278,7 +280,11 @@ void TGameControl::ShuffleActionExecute()
     }
     EndHintBlink();
     ClearRedo();
-    m_board.DealTiles();
+    if (m_winnableDeals) {
+        DealWinnable(m_board, m_winnableBudget.ShuffleRedraws, m_winnableBudget.ShuffleSolve);
+    } else {
+        m_board.DealTiles();
+    }
     DrawBoard();
 }
 
@@ -289,7 +295,11 @@ void TGameControl::NewGameActionExecute()
 
 void TGameControl::StartNewGame()
 {
-    PlayDeal(FreshDealNumber());
+    const std::uint32_t fresh = FreshDealNumber();
+    PlayDeal(m_winnableDeals
+                 ? FirstWinnableDeal(m_settings.MapNumber, fresh, m_winnableBudget.DealSolve,
+                                     m_winnableBudget.DealSearch)
+                 : fresh);
 }
 
 void TGameControl::RestartActionExecute()
@@ -347,7 +357,13 @@ void TGameControl::HintActionExecute()
     if (m_paused) {
         return;
     }
-    const auto pair = m_board.FindMove();
+    std::optional<TTilePair> pair;
+    if (m_winnableDeals) {
+        pair = m_winningLine.FirstMove(m_board, m_winnableBudget.HintSolve);
+    }
+    if (!pair) {
+        pair = m_board.FindMove();
+    }
     if (!pair) {
         m_effects.ShowInformation(NoMovesText);
         return;

@@ -12,6 +12,7 @@
 #include "board/undo_stack.h"
 #include "game/deal_source.h"
 #include "game/game_settings.h"
+#include "game/winnable_deal.h"
 
 class TGameEffects;
 class TKanaProgress;
@@ -39,6 +40,11 @@ public:
     const TBoard& Board() const { return m_board; }
     const TGameSettings& Settings() const { return m_settings; }
     void SetSettings(const TGameSettings& settings) { m_settings = settings; }
+    // Winnable Deals: new games and shuffles the solver proves winnable, and
+    // hints along a winning line.
+    bool WinnableDeals() const { return m_winnableDeals; }
+    void SetWinnableDeals(bool on) { m_winnableDeals = on; }
+    void SetWinnableBudget(const TWinnableBudget& budget) { m_winnableBudget = budget; }
     std::int32_t ElapsedSeconds() const { return m_elapsedSeconds; }
     std::int32_t HintCount() const { return m_hintCount; }
     // Puts the clock and the hint count where a saved or scripted game stands.
@@ -79,7 +85,8 @@ public:
     bool CanRedo() const { return m_redo.Count() > 0; }
     void ShuffleActionExecute();
     void NewGameActionExecute();
-    // A new game on a fresh deal number.
+    // A new game on a fresh deal number; with Winnable Deals, on the first
+    // deal from that number on that the solver proves winnable in time.
     void StartNewGame();
     // A new game on this deal number (0 counts as 1; numbers past
     // MaxDealNumber as MaxDealNumber).
@@ -94,7 +101,8 @@ public:
     // clock then waits for the next press, as at the start of a game.
     void PauseActionExecute();
     bool IsPaused() const { return m_paused; }
-    // Lights the first playable pair and charges for it; the blink then runs
+    // Lights the first playable pair (with Winnable Deals, the first pair of a
+    // winning line when the solver finds one in time) and charges for it; the blink then runs
     // on the blink timer. A hint during a blink replaces it.
     void HintActionExecute();
     // One half cycle of the blink has passed.
@@ -142,4 +150,7 @@ private:
     bool m_paused = false;
     std::unique_ptr<TKanaProgress> m_progress;
     bool m_progressErrorShown = false;
+    bool m_winnableDeals = SettingDefault(TSetting::Winnable) != 0;
+    TWinnableBudget m_winnableBudget;
+    TWinningLine m_winningLine;
 };

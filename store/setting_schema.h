@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class TSetting { Face, Background, MapId, HintSpeed };
+enum class TSetting { Face, Background, MapId, HintSpeed, Winnable };
 
 struct TSettingSpec {
     TSetting Setting;
@@ -19,11 +19,12 @@ struct TSettingSpec {
     std::uint32_t Max;
 };
 
-inline constexpr std::array<TSettingSpec, 4> SettingSchema{{
+inline constexpr std::array<TSettingSpec, 5> SettingSchema{{
     {TSetting::Face, "face", 1, 0, 1},
     {TSetting::Background, "bgd", 1, 0, 5},
     {TSetting::MapId, "mapId", 0, 0, 6}, // 0-based; the game's map number is one more
     {TSetting::HintSpeed, "hintSpeed", 1, 0, 2},
+    {TSetting::Winnable, "winnable", 1, 0, 1}, // Winnable Deals: 1 on, 0 off
 }};
 
 // A key that holds at least this many values has had its first start: the

@@ -1,7 +1,11 @@
-// Speed of the game rules core: the hit test, one press, and a game played by presses.
+// Speed of the game rules core: the hit test, one press, a game played by
+// presses, and a new game that searches for a winnable deal.
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +40,9 @@ struct TBench {
     TFixedSeedRandom Random{7};
     TGameControl Game{Effects, Random};
 
-    explicit TBench(int map)
+    explicit TBench(int map, bool winnable = false)
     {
+        Game.SetWinnableDeals(winnable);
         TGameSettings settings = Game.Settings();
         settings.MapNumber = static_cast<std::uint8_t>(map);
         Game.SetSettings(settings);
@@ -120,6 +125,30 @@ void BM_GameByPresses(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GameByPresses)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
+
+// A new game with Winnable Deals on, from the press of New Game to a board
+// ready to draw, over as many fresh deal numbers as iterations; the median
+// and the 99th percentile are the figures that count (aim: 300 ms at p99).
+void BM_NewWinnableGame(benchmark::State& state)
+{
+    TBench bench(static_cast<int>(state.range(0)), true);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bench.Game.NewGameActionExecute();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        times.push_back(took.count());
+    }
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+    };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(BM_NewWinnableGame)->DenseRange(1, 7)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -179,11 +179,19 @@ void TestMainWindow::menus_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("Game")
-        << 0 << "&Game"
-        << QStringList{"NewGameAction", "RestartAction", "PlayDealAction", "ScoresAction",     "-",
-                       "HintAction",    "ShuffleAction", "PauseAction",    "FullScreenAction", "-",
-                       "ExitAction"};
+    QTest::newRow("Game") << 0 << "&Game"
+                          << QStringList{"NewGameAction",
+                                         "RestartAction",
+                                         "PlayDealAction",
+                                         "WinnableDealsAction",
+                                         "ScoresAction",
+                                         "-",
+                                         "HintAction",
+                                         "ShuffleAction",
+                                         "PauseAction",
+                                         "FullScreenAction",
+                                         "-",
+                                         "ExitAction"};
     QTest::newRow("Edit") << 1 << "&Edit"
                           << QStringList{"UndoAction", "RedoAction", "-", "PropertiesAction"};
     QTest::newRow("Help") << 2 << "&Help" << QStringList{"HelpAction", "-", "AboutAction"};

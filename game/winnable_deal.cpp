@@ -1,0 +1,112 @@
+// Winnable Deals: new games, shuffles and hints that the solver proves
+// can still be won.
+#include "game/winnable_deal.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "board/board.h"
+#include "board/board_effects.h"
+#include "board/random_source.h"
+#include "board/solver.h"
+#include "game/game_control.h"
+
+namespace {
+
+// A scratch board tells nobody anything.
+class TSilentBoardEffects final : public TBoardEffects {
+public:
+    void ShowInformation(const std::string&) override {}
+    void EnableGameTimer(bool) override {}
+    void EnableUndo(bool) override {}
+};
+
+TSolveVerdict Judge(const TBoard& board, std::chrono::milliseconds budget)
+{
+    return SolveFrom(TSolverPosition::FromBoard(board), TSolveBudget{0, budget}).Verdict;
+}
+
+// Deal dealNumber of the map exactly as PlayDeal deals it, on a scratch board.
+TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::milliseconds budget)
+{
+    TSilentBoardEffects effects;
+    TDealRandom random(dealNumber);
+    TBoard board(effects, random);
+    board.CreateTiles(mapNumber);
+    board.RestoreAllTiles();
+    board.LoadMapPositions(mapNumber);
+    board.DealTiles();
+    return Judge(board, budget);
+}
+
+} // namespace
+
+std::uint32_t NextDealNumber(std::uint32_t dealNumber)
+{
+    return dealNumber >= MaxDealNumber ? 1 : dealNumber + 1;
+}
+
+std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
+                                std::chrono::milliseconds perDeal, std::chrono::milliseconds total)
+{
+    using TClock = std::chrono::steady_clock;
+    const TClock::time_point end = TClock::now() + total;
+    std::uint32_t dealNumber = firstNumber;
+    while (true) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - TClock::now());
+        if (left <= std::chrono::milliseconds{0}) {
+            return dealNumber;
+        }
+        if (JudgeDeal(mapNumber, dealNumber, std::min(perDeal, left)) == TSolveVerdict::Winnable) {
+            return dealNumber;
+        }
+        // Only a proven deal ends the search early; the next try must fit.
+        if (TClock::now() >= end) {
+            return dealNumber;
+        }
+        dealNumber = NextDealNumber(dealNumber);
+    }
+}
+
+void DealWinnable(TBoard& board, int redraws, std::chrono::milliseconds perDraw)
+{
+    board.DealTiles();
+    for (int redraw = 0; redraw < redraws; ++redraw) {
+        if (Judge(board, perDraw) != TSolveVerdict::Unwinnable) {
+            return;
+        }
+        board.DealTiles();
+    }
+}
+
+std::optional<TTilePair> WinningMove(const TBoard& board, std::chrono::milliseconds budget)
+{
+    if (board.PresentCount() == 0) {
+        return std::nullopt;
+    }
+    const TSolveResult result =
+        SolveFrom(TSolverPosition::FromBoard(board), TSolveBudget{0, budget});
+    if (result.Verdict != TSolveVerdict::Winnable || result.Sequence.empty()) {
+        return std::nullopt;
+    }
+    return result.Sequence.front();
+}
+
+std::optional<TTilePair> TWinningLine::FirstMove(const TBoard& board,
+                                                 std::chrono::milliseconds budget)
+{
+    std::vector<int> present;
+    for (const TTileClass& tile : board.Tiles()) {
+        if (tile.Present) {
+            present.insert(present.end(), {tile.Number(), tile.X, tile.Y, tile.Z});
+        }
+    }
+    if (!m_known || present != m_present) {
+        m_move = WinningMove(board, budget);
+        m_present = std::move(present);
+        m_known = true;
+    }
+    return m_move;
+}
