@@ -94,8 +94,8 @@ open_scores() {
     xdotool windowactivate --sync "$main"
     xdotool mousemove --window "$main" 20 10 click 1
     sleep 0.3
-    # View Scores is the fourth item of the Game menu.
-    xdotool key Down Down Down Down Return
+    # View Scores is the fifth item of the Game menu.
+    xdotool key Down Down Down Down Down Return
 }
 
 # First start: the store is made with its defaults; then a score record that
