@@ -14,7 +14,7 @@ namespace {
 
 std::string NameOf(TSetting setting)
 {
-    return SettingSpec(setting).Name;
+    return SettingRowOf(setting).Name;
 }
 
 // A key with four or more values of any names has had its first start and is

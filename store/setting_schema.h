@@ -9,7 +9,7 @@
 
 enum class TSetting { Face, Background, MapId, HintSpeed, Winnable };
 
-struct TSettingSpec {
+struct TSettingRow {
     TSetting Setting;
     const char* Name;
     std::uint32_t Default;
@@ -19,7 +19,7 @@ struct TSettingSpec {
     std::uint32_t Max;
 };
 
-inline constexpr std::array<TSettingSpec, 5> SettingSchema{{
+inline constexpr std::array<TSettingRow, 5> SettingSchema{{
     {TSetting::Face, "face", 1, 0, 1},
     {TSetting::Background, "bgd", 1, 0, 5},
     {TSetting::MapId, "mapId", 0, 0, 6}, // 0-based; the game's map number is one more
@@ -31,11 +31,11 @@ inline constexpr std::array<TSettingSpec, 5> SettingSchema{{
 // four original settings. Settings added later get their default when missing.
 inline constexpr std::size_t FirstStartValueCount = 4;
 
-constexpr const TSettingSpec& SettingSpec(TSetting setting)
+constexpr const TSettingRow& SettingRowOf(TSetting setting)
 {
-    for (const TSettingSpec& spec : SettingSchema) {
-        if (spec.Setting == setting) {
-            return spec;
+    for (const TSettingRow& row : SettingSchema) {
+        if (row.Setting == setting) {
+            return row;
         }
     }
     return SettingSchema.front();
@@ -43,7 +43,7 @@ constexpr const TSettingSpec& SettingSpec(TSetting setting)
 
 constexpr std::uint32_t SettingDefault(TSetting setting)
 {
-    return SettingSpec(setting).Default;
+    return SettingRowOf(setting).Default;
 }
 
 struct TSettingValue {

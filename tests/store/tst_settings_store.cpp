@@ -291,9 +291,9 @@ void TestSettingsStore::InstancesAgree()
 
 void TestSettingsStore::SchemaDefaultsAreInRange()
 {
-    for (const TSettingSpec& spec : SettingSchema) {
-        QVERIFY2(spec.Min <= spec.Default && spec.Default <= spec.Max, spec.Name);
-        QCOMPARE(SettingSpec(spec.Setting).Name, spec.Name);
+    for (const TSettingRow& row : SettingSchema) {
+        QVERIFY2(row.Min <= row.Default && row.Default <= row.Max, row.Name);
+        QCOMPARE(SettingRowOf(row.Setting).Name, row.Name);
     }
 }
 
