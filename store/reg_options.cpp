@@ -2,6 +2,7 @@
 #include "store/reg_options.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,18 @@ TMissingDefaults MissingDefaults(const TRegistryStore& store, const std::string&
         }
     }
     return missing;
+}
+
+// The store, opened to write the settings; raises the write error of
+// `firstName` with the file and the reason when it cannot be opened.
+std::unique_ptr<TRegistryStore> OpenForWriting(const std::filesystem::path& databasePath,
+                                               const std::string& firstName)
+{
+    TRegistryStore::TOpening opening = TRegistryStore::OpenStore(databasePath, TStoreAccess::Write);
+    if (!opening.Store) {
+        throw SetDataError(firstName, databasePath, opening.Failure);
+    }
+    return std::move(opening.Store);
 }
 
 } // namespace
@@ -78,12 +91,8 @@ bool TRegOptions::EnsureDefaults()
 bool TRegOptions::WriteDefaults()
 {
     const std::string firstName = SettingSchema.front().Name;
-    const TRegistryStore::TOpening opening =
-        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Write);
-    if (!opening.Store) {
-        throw SetDataError(firstName, m_databasePath, opening.Failure);
-    }
-    TRegistryStore& store = *opening.Store;
+    const std::unique_ptr<TRegistryStore> opened = OpenForWriting(m_databasePath, firstName);
+    TRegistryStore& store = *opened;
     std::string writing = firstName;
     try {
         const TMissingDefaults missing = MissingDefaults(store, KeyPath);
@@ -147,12 +156,8 @@ void TRegOptions::WriteSettings(std::initializer_list<TSettingValue> values)
         return;
     }
     const std::string firstName = NameOf(values.begin()->Setting);
-    const TRegistryStore::TOpening opening =
-        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Write);
-    if (!opening.Store) {
-        throw SetDataError(firstName, m_databasePath, opening.Failure);
-    }
-    TRegistryStore& store = *opening.Store;
+    const std::unique_ptr<TRegistryStore> opened = OpenForWriting(m_databasePath, firstName);
+    TRegistryStore& store = *opened;
     std::string writing = firstName;
     try {
         if (!store.CreateKey(KeyPath)) {
