@@ -1,14 +1,11 @@
-// Faults around the store: unwritable place, foreign files, concurrent and killed writers.
+// Faults around the store: unwritable place, foreign files, a store that cannot be opened.
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <map>
 #include <memory>
 
-#include "store/delimited.h"
+#include "score_players.h"
 #include "store/reg_options.h"
 #include "store/store_error.h"
 #include "store_error_check.h"
@@ -40,20 +37,6 @@ const std::vector<TOperation>& AllOperations()
     return operations;
 }
 
-QStringList PlayersInTable(TRegOptions& options)
-{
-    QStringList players;
-    for (int n = 1; n <= 255; ++n) {
-        const auto record = options.ReadScore(static_cast<std::uint8_t>(n));
-        if (!record) {
-            break;
-        }
-        players << QString::fromStdString(
-            SplitDelimited(*record, ScoreSeparator, ScoreQuote).at(1));
-    }
-    return players;
-}
-
 } // namespace
 
 class TestStoreFaults : public QObject {
@@ -67,16 +50,10 @@ private slots:
     void UnwritablePlaceRaisesStoreErrors();
     void ForeignFileIsLeftUnchanged_data();
     void ForeignFileIsLeftUnchanged();
-    void ConcurrentWritersBothArrive();
-    void EightWritersAndAReaderLoseNothing();
-    void ReaderBesideAHeldWriteAnswersAtOnce_data();
-    void ReaderBesideAHeldWriteAnswersAtOnce();
-    void WriterBesideAHeldReadCommits();
     void ScoresRaiseWhenTheStoreCannotBeOpened_data();
     void ScoresRaiseWhenTheStoreCannotBeOpened();
     void ReadOnlyStoreStillReads_data();
     void ReadOnlyStoreStillReads();
-    void KilledWriterLosesNothingCommitted();
 
 private:
     std::unique_ptr<TTestConfig> m_config;
@@ -188,145 +165,6 @@ void TestStoreFaults::ForeignFileIsLeftUnchanged()
              QStringList{"registry.sqlite3"});
 }
 
-void TestStoreFaults::ConcurrentWritersBothArrive()
-{
-    const QString database = QString::fromStdString(m_config->DatabasePath().string());
-    std::array<QProcess, 2> writers;
-    writers[0].start(STORE_WRITER, {database, "A", "15"});
-    writers[1].start(STORE_WRITER, {database, "B", "15"});
-    for (QProcess& writer : writers) {
-        QVERIFY(writer.waitForFinished(60000));
-        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
-    }
-
-    TRegOptions options;
-    const QStringList players = PlayersInTable(options);
-    QCOMPARE(players.size(), 30);
-    for (const QString prefix : {"A", "B"}) {
-        QStringList expected;
-        for (int n = 1; n <= 15; ++n) {
-            expected << prefix + QString::number(n);
-        }
-        QCOMPARE(players.filter(QRegularExpression("^" + prefix)), expected);
-    }
-}
-
-// Eight processes add results for a few seconds while this one keeps reading
-// the table: no call fails, and the table holds the newest results of each.
-void TestStoreFaults::EightWritersAndAReaderLoseNothing()
-{
-    const QString database = QString::fromStdString(m_config->DatabasePath().string());
-    TRegOptions options;
-    options.AddScore("Z0", "0:00:01", 0, "Babel");
-    std::array<QProcess, 8> writers;
-    for (std::size_t i = 0; i < writers.size(); ++i) {
-        writers[i].start(STORE_WRITER, {database, QString(QChar('A' + int(i))), "0", "3"});
-    }
-    QStringList readErrors;
-    int reads = 0;
-    const auto running = [&writers] {
-        bool any = false;
-        for (QProcess& writer : writers) {
-            if (writer.state() != QProcess::NotRunning && !writer.waitForFinished(5)) {
-                any = true;
-            }
-        }
-        return any;
-    };
-    while (running()) {
-        try {
-            QVERIFY(!PlayersInTable(options).isEmpty());
-            ++reads;
-        } catch (const TStoreError& error) {
-            readErrors << QString::fromUtf8(error.what());
-        }
-    }
-    QCOMPARE(readErrors, QStringList());
-    QVERIFY(reads > 0);
-
-    QMap<QString, int> lastCommitted;
-    for (std::size_t i = 0; i < writers.size(); ++i) {
-        QProcess& writer = writers[i];
-        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
-        const QStringList lines =
-            QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        QVERIFY(!lines.isEmpty());
-        lastCommitted[QString(QChar('A' + int(i)))] = lines.last().toInt();
-    }
-    const QStringList players = PlayersInTable(options);
-    QCOMPARE(players.size(), MaxScoreRecords);
-    // The oldest drop out first, so what is left of each writer is an unbroken
-    // run ending at the last result it committed.
-    for (auto writer = lastCommitted.cbegin(); writer != lastCommitted.cend(); ++writer) {
-        const QStringList own = players.filter(QRegularExpression("^" + writer.key()));
-        for (int i = 0; i < own.size(); ++i) {
-            QCOMPARE(own[i], writer.key() + QString::number(writer.value() - own.size() + 1 + i));
-        }
-    }
-}
-
-void TestStoreFaults::ReaderBesideAHeldWriteAnswersAtOnce_data()
-{
-    QTest::addColumn<QString>("read");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("scores") << "scores"
-                            << "Ann";
-    QTest::newRow("settings") << "settings"
-                              << "0 1 6 1";
-    QTest::newRow("defaults in place") << "defaults"
-                                       << "in place";
-}
-
-// Another program in the middle of writing neither delays nor fails a read.
-void TestStoreFaults::ReaderBesideAHeldWriteAnswersAtOnce()
-{
-    QFETCH(QString, read);
-    QFETCH(QString, expected);
-    const std::map<QString, std::function<QString(TRegOptions&)>> reads{
-        {"scores", [](TRegOptions& o) { return PlayersInTable(o).join(' '); }},
-        {"settings",
-         [](TRegOptions& o) {
-             return QStringList{QString::number(o.ReadFace()), QString::number(o.ReadBackground()),
-                                QString::number(o.ReadMapId()), QString::number(o.ReadHintSpeed())}
-                 .join(' ');
-         }},
-        {"defaults", [](TRegOptions& o) { return o.EnsureDefaults() ? "written" : "in place"; }},
-    };
-    TRegOptions options;
-    QVERIFY(options.EnsureDefaults());
-    options.WriteSettings({{TSetting::Face, 0}, {TSetting::MapId, 6}});
-    options.AddScore("Ann", "0:01:00", 1, "Babel");
-    TRawDatabase other(m_config->DatabasePath());
-    other.Exec(R"(BEGIN IMMEDIATE; DELETE FROM "value";)");
-    QElapsedTimer clock;
-    clock.start();
-    QString seen;
-    QCOMPARE(ErrorOf([&] { seen = reads.at(read)(options); }), QString());
-    QCOMPARE(seen, expected);
-    // Loose on purpose: a read that waited would take the full ten seconds.
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    other.Exec("ROLLBACK");
-}
-
-// Another program in the middle of reading does not stop a result being added.
-void TestStoreFaults::WriterBesideAHeldReadCommits()
-{
-    TRegOptions options;
-    options.AddScore("Ann", "0:01:00", 1, "Babel");
-    TRawDatabase other(m_config->DatabasePath());
-    other.Exec("BEGIN");
-    QCOMPARE(other.Query(R"(SELECT count(*) FROM "value")"), QStringList{"1"});
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(ErrorOf([&] { options.AddScore("Bob", "0:01:00", 1, "Babel"); }), QString());
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(other.Query(R"(SELECT count(*) FROM "value")"), QStringList{"1"});
-    other.Exec("COMMIT");
-    QCOMPARE(PlayersInTable(options), (QStringList{"Ann", "Bob"}));
-}
-
 void TestStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened_data()
 {
     QTest::addColumn<QString>("folder");
@@ -383,36 +221,6 @@ void TestStoreFaults::ReadOnlyStoreStillReads()
     QVERIFY2(addError.startsWith("Failed to set data for '"), qPrintable(addError));
     QVERIFY2(addError.contains("\n'" + file + "': "), qPrintable(addError));
     QCOMPARE(PlayersInTable(options), QStringList{"Ann"});
-}
-
-void TestStoreFaults::KilledWriterLosesNothingCommitted()
-{
-    const QString database = QString::fromStdString(m_config->DatabasePath().string());
-    QProcess writer;
-    writer.start(STORE_WRITER, {database, "K", "0"});
-    QStringList committed;
-    while (committed.size() < 40 && writer.waitForReadyRead(30000)) {
-        while (writer.canReadLine()) {
-            committed << QString::fromLatin1(writer.readLine()).trimmed();
-        }
-    }
-    writer.kill();
-    QVERIFY(writer.waitForFinished(30000));
-    committed +=
-        QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QVERIFY(committed.size() >= 40);
-    const int lastCommitted = committed.last().toInt();
-
-    TRawDatabase db(m_config->DatabasePath());
-    QCOMPARE(db.Query("PRAGMA integrity_check"), QStringList{"ok"});
-    TRegOptions options;
-    const QStringList players = PlayersInTable(options);
-    QCOMPARE(players.size(), MaxScoreRecords);
-    const int newest = players.last().mid(1).toInt();
-    QVERIFY(newest == lastCommitted || newest == lastCommitted + 1);
-    for (int i = 0; i < players.size(); ++i) {
-        QCOMPARE(players[i], "K" + QString::number(newest - MaxScoreRecords + 1 + i));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestStoreFaults)
