@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -117,10 +116,7 @@ void THelpForm::CreateHelpText()
 
 void THelpForm::CreateMenuList(const TImageForm& images)
 {
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setGeometry(8, 288, 665, 177);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    MakeBevel(*this, QStringLiteral("Bevel1"), QRect(8, 288, 665, 177));
     auto* list = new TMenuListView(this);
     list->setObjectName(QStringLiteral("MenuListView"));
     list->setGeometry(16, 296, 649, 161);

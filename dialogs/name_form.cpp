@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,10 +49,7 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     setObjectName(QStringLiteral("NameForm"));
     SetUpSecondaryWindow(*this, QStringLiteral("You have won the game!"), QSize(232, 135));
     setWindowIcon(images.MainIcon());
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setGeometry(8, 8, 217, 89);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    MakeBevel(*this, QStringLiteral("Bevel1"), QRect(8, 8, 217, 89));
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("IconImage"));
     icon->setGeometry(16, 16, 32, 32);

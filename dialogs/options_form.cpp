@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -60,10 +59,7 @@ TOptionsForm::TOptionsForm(const TImageForm& images, TRegOptions& store, QWidget
 
 void TOptionsForm::FormCreate(const TImageForm& images)
 {
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("CentralBevel"));
-    bevel->setGeometry(0, 0, 313, 265);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    MakeBevel(*this, QStringLiteral("CentralBevel"), QRect(0, 0, 313, 265));
     CreateFacePanels(images);
     CreateBackgroundPanels(images);
     CreateRadioGroups();

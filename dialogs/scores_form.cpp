@@ -9,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
@@ -85,10 +84,7 @@ TScoresForm::TScoresForm(const TImageForm& images, TRegOptions& store, QWidget* 
     setObjectName(QStringLiteral("ScoresForm"));
     SetUpSecondaryWindow(*this, QStringLiteral("Velumi Scores"), QSize(497, 535));
     setWindowIcon(images.MainIcon());
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setGeometry(0, 0, 497, 497);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    MakeBevel(*this, QStringLiteral("Bevel1"), QRect(0, 0, 497, 497));
     CreateScoresList();
     QPushButton* exportButton =
         MakeBitButton(*this, QStringLiteral("ExportBitBtn"), QStringLiteral("Export"),

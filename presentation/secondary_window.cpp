@@ -2,6 +2,7 @@
 #include "presentation/secondary_window.h"
 
 #include <QDialog>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
@@ -56,4 +57,13 @@ QPushButton* MakeBitButton(QWidget& parent, const QString& objectName, const QSt
     button->setObjectName(objectName);
     button->setGeometry(place);
     return button;
+}
+
+QFrame* MakeBevel(QWidget& parent, const QString& objectName, const QRect& place)
+{
+    auto* bevel = new QFrame(&parent);
+    bevel->setObjectName(objectName);
+    bevel->setGeometry(place);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return bevel;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class QDialog;
+class QFrame;
 class QIcon;
 class QPushButton;
 class QRect;
@@ -20,3 +21,6 @@ void ShowSecondaryWindow(QDialog& window);
 // A push button with a glyph at an absolute place; owned by its parent.
 QPushButton* MakeBitButton(QWidget& parent, const QString& objectName, const QString& caption,
                            const QIcon& glyph, const QRect& place);
+
+// A sunken box frame at an absolute place, drawn behind later siblings; owned by its parent.
+QFrame* MakeBevel(QWidget& parent, const QString& objectName, const QRect& place);

@@ -268,16 +268,22 @@ std::vector<std::string> TRegistryStore::ValueNames(std::string_view keyPath) co
     return names;
 }
 
-void TRegistryStore::WriteInteger(std::string_view keyPath, const std::string& name,
-                                  std::uint32_t value)
+template <class TData>
+void TRegistryStore::WriteValue(std::string_view keyPath, const std::string& name, TValueType type,
+                                TData data)
 {
     BeginWriting();
     TSqliteStatement upsert(
         m_connection, R"(INSERT INTO "value"("key", name, type, data) VALUES(?1, ?2, ?3, ?4) )"
                       R"(ON CONFLICT("key", name) DO UPDATE SET type = ?3, data = ?4)");
     upsert.Bind(1, StoredPath(keyPath)).Bind(2, name);
-    upsert.Bind(3, static_cast<std::int64_t>(TValueType::Integer));
-    upsert.Bind(4, static_cast<std::int64_t>(value)).Run();
+    upsert.Bind(3, static_cast<std::int64_t>(type)).Bind(4, data).Run();
+}
+
+void TRegistryStore::WriteInteger(std::string_view keyPath, const std::string& name,
+                                  std::uint32_t value)
+{
+    WriteValue(keyPath, name, TValueType::Integer, static_cast<std::int64_t>(value));
 }
 
 // Any 32-bit pattern is a valid integer value, whether stored signed or unsigned.
@@ -301,12 +307,7 @@ std::uint32_t TRegistryStore::ReadInteger(std::string_view keyPath, const std::s
 void TRegistryStore::WriteString(std::string_view keyPath, const std::string& name,
                                  std::string_view text)
 {
-    BeginWriting();
-    TSqliteStatement upsert(
-        m_connection, R"(INSERT INTO "value"("key", name, type, data) VALUES(?1, ?2, ?3, ?4) )"
-                      R"(ON CONFLICT("key", name) DO UPDATE SET type = ?3, data = ?4)");
-    upsert.Bind(1, StoredPath(keyPath)).Bind(2, name);
-    upsert.Bind(3, static_cast<std::int64_t>(TValueType::String)).Bind(4, text).Run();
+    WriteValue(keyPath, name, TValueType::String, text);
 }
 
 std::string TRegistryStore::ReadString(std::string_view keyPath, const std::string& name) const

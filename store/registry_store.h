@@ -63,6 +63,9 @@ private:
     void BeginTransaction(TStoreAccess access);
     void BeginWriting();
     void PrepareSchema();
+    // Writes one value, replacing one of the same name; the data is bound by `bindData`.
+    template <class TData>
+    void WriteValue(std::string_view keyPath, const std::string& name, TValueType type, TData data);
 
     TSqliteConnection m_connection;
     std::optional<TSqliteTransaction> m_transaction;
