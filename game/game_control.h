@@ -125,9 +125,18 @@ private:
     std::uint32_t FreshDealNumber();
     void Win();
     void SetHinted(const TTilePair& pair, bool hinted);
+    // One event of the progress per kana.
+    struct TProgressEvent {
+        enum class TKind { Matched, Hinted, Confused };
+        TKind Kind = TKind::Matched;
+        int Face = 0;
+        // The pressed face of a confusion; Face is the selected one.
+        int OtherFace = 0;
+    };
     // Writes one progress event after the board is repainted; a failure is
     // shown once per game and play goes on.
-    template <class TWrite> void RecordProgress(TWrite write);
+    void RecordProgress(const TProgressEvent& event);
+    static std::int32_t SaturatingAdd(std::int32_t value, std::int32_t increment);
 
     // The pair blinking and how many half cycles of its blink have passed:
     // lit in the even halves, unlit in the odd ones.
