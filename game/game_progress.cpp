@@ -1,6 +1,8 @@
-// The progress per kana: each event of play written to the store, a failure
-// shown once per game.
+// The progress per kana: each event of play queued, then written to the store
+// once the window has repainted the board; a failure shown once per game.
 #include "game/game_control.h"
+
+#include <utility>
 
 #include "game/game_effects.h"
 #include "store/kana_progress.h"
@@ -11,6 +13,25 @@ void TGameControl::RecordProgress(const TProgressEvent& event)
     if (!m_progress) {
         return;
     }
+    const bool alreadyAsked = !m_queuedProgress.empty();
+    m_queuedProgress.push_back(event);
+    if (!alreadyAsked) {
+        m_effects.ScheduleProgressWrite();
+    }
+}
+
+void TGameControl::FlushProgress()
+{
+    // Taken out first: the error box of a failed write runs an event loop,
+    // in which play may queue more and another flush may run.
+    const std::vector<TProgressEvent> events = std::exchange(m_queuedProgress, {});
+    for (const TProgressEvent& event : events) {
+        WriteProgress(event);
+    }
+}
+
+void TGameControl::WriteProgress(const TProgressEvent& event)
+{
     try {
         switch (event.Kind) {
         case TProgressEvent::TKind::Matched:

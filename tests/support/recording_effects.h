@@ -55,6 +55,10 @@ public:
     // What teaches the kana (speech, the confusion message), kept apart so
     // that the record of play stays as it was before the game taught.
     std::vector<std::string> Learning;
+    // How often play asked for its progress to be written; OnProgressWrite,
+    // when set, stands in for the window's flush after the repaint.
+    int ProgressWritesScheduled = 0;
+    std::function<void()> OnProgressWrite;
 
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
     void EnableRedo(bool enabled) override { Record("EnableRedo", enabled); }
@@ -94,5 +98,12 @@ public:
     {
         Learning.push_back("ShowConfusion " + std::to_string(selected) + " " +
                            std::to_string(pressed));
+    }
+    void ScheduleProgressWrite() override
+    {
+        ++ProgressWritesScheduled;
+        if (OnProgressWrite) {
+            OnProgressWrite();
+        }
     }
 };
