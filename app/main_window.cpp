@@ -206,11 +206,12 @@ void TMainForm::RepaintBoard()
     m_boardView->update();
 }
 
-void TMainForm::ScheduleProgressWrite()
+bool TMainForm::ScheduleProgressWrite()
 {
-    // The repaint asked for above is a posted event, delivered before this
-    // timer fires.
+    // The rules asked for the repaint first; it is a posted event, delivered
+    // before a zero-time timer fires, so the write follows the new picture.
     QTimer::singleShot(0, this, [this] { m_game.FlushProgress(); });
+    return true;
 }
 
 void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,

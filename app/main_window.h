@@ -112,7 +112,7 @@ public:
     void Speak(int face) override;
     void SpeakPair(int first, int second) override;
     void ShowConfusion(int selected, int pressed) override;
-    void ScheduleProgressWrite() override;
+    bool ScheduleProgressWrite() override;
     // Whether the kana are spoken.
     bool IsSpeaking() const { return m_speech; }
     TRomajiMode RomajiMode() const { return m_romaji; }

@@ -13,10 +13,11 @@ void TGameControl::RecordProgress(const TProgressEvent& event)
     if (!m_progress) {
         return;
     }
-    const bool alreadyAsked = !m_queuedProgress.empty();
+    // While a flush is pending, it takes this event along.
+    const bool flushPending = !m_queuedProgress.empty();
     m_queuedProgress.push_back(event);
-    if (!alreadyAsked) {
-        m_effects.ScheduleProgressWrite();
+    if (!flushPending && !m_effects.ScheduleProgressWrite()) {
+        FlushProgress();
     }
 }
 

@@ -25,16 +25,7 @@ inline void SetHintSpeed(TGameControl& game, std::uint8_t speed)
 }
 
 // The game with its doubles, built in the order the references need.
-// The progress per kana is written as soon as play asks, as if the window
-// had repainted at once.
 struct TTestGame {
-    TTestGame()
-    {
-        Effects.OnProgressWrite = [this] { Game.FlushProgress(); };
-    }
-    TTestGame(const TTestGame&) = delete;
-    TTestGame& operator=(const TTestGame&) = delete;
-
     TRecordingGameEffects Effects;
     TFixedSeedRandom Random{20261215u};
     TGameControl Game{Effects, Random};

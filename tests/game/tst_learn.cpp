@@ -214,7 +214,7 @@ void TestLearn::progressWaitsForTheWindowToAsk()
     QTemporaryDir dir;
     TRegOptions store(dir.path().toStdString() + "/store.db");
     TTestGame test;
-    test.Effects.OnProgressWrite = nullptr;
+    test.Effects.DeferProgressWrites = true;
     test.Game.FormCreate(store);
     BuildBoard(test, Spread({1, 2, 5, 6, 9, 13}));
     const TKanaProgress progress(store.DatabasePath());

@@ -55,10 +55,10 @@ public:
     // What teaches the kana (speech, the confusion message), kept apart so
     // that the record of play stays as it was before the game taught.
     std::vector<std::string> Learning;
-    // How often play asked for its progress to be written; OnProgressWrite,
-    // when set, stands in for the window's flush after the repaint.
+    // How often play asked for its progress to be written after the repaint;
+    // unless the test defers them, the rules write at once.
     int ProgressWritesScheduled = 0;
-    std::function<void()> OnProgressWrite;
+    bool DeferProgressWrites = false;
 
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
     void EnableRedo(bool enabled) override { Record("EnableRedo", enabled); }
@@ -99,11 +99,9 @@ public:
         Learning.push_back("ShowConfusion " + std::to_string(selected) + " " +
                            std::to_string(pressed));
     }
-    void ScheduleProgressWrite() override
+    bool ScheduleProgressWrite() override
     {
         ++ProgressWritesScheduled;
-        if (OnProgressWrite) {
-            OnProgressWrite();
-        }
+        return DeferProgressWrites;
     }
 };
