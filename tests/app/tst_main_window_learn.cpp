@@ -1,6 +1,7 @@
 // The Learn menu through the real main window: speech and romanisation stored
 // and kept, the tiles drawn as the mode says, the tile tooltip, the confusion
 // message, the Progress window, and the progress per kana after a whole game.
+#include <filesystem>
 #include <memory>
 #include <numeric>
 
@@ -73,6 +74,7 @@ private slots:
     void confusionShownUntilItsTimer();
     void progressWrittenAfterTheRepaint();
     void closingWritesQueuedProgress();
+    void failedProgressWriteToldOncePlayGoesOn();
     void progressWindowSpeaksAClickedKana();
     void wholeGameCountsEveryPair();
 
@@ -107,6 +109,11 @@ void TestMainWindowLearn::init()
 void TestMainWindowLearn::cleanup()
 {
     m_form.reset();
+    // A test that put a folder where the store file belongs gives the file its place back.
+    const std::filesystem::path path = m_environment->Store().DatabasePath();
+    if (std::filesystem::is_directory(path)) {
+        std::filesystem::remove_all(path);
+    }
 }
 
 void TestMainWindowLearn::romanisationSubmenuIsExclusive()
@@ -314,6 +321,30 @@ void TestMainWindowLearn::closingWritesQueuedProgress()
     QVERIFY(Game().HasQueuedProgress());
     m_form->close();
     QCOMPARE(MatchedInAll(m_environment->Store()), 1);
+}
+
+void TestMainWindowLearn::failedProgressWriteToldOncePlayGoesOn()
+{
+    ArrangeBoard(*m_form, {{1, 2, 2, 0}, {2, 10, 2, 0}, {5, 18, 2, 0}, {6, 26, 2, 0}});
+    // A folder where the store file must be: every write fails.
+    const std::filesystem::path path = m_environment->Store().DatabasePath();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(path.string() + suffix);
+    }
+    std::filesystem::create_directory(path);
+    PressTile(*m_form, 1);
+    PressTile(*m_form, 2);
+    QTRY_VERIFY(!Game().HasQueuedProgress());
+    PressTile(*m_form, 5);
+    PressTile(*m_form, 6);
+    QTRY_VERIFY(!Game().HasQueuedProgress());
+    QCOMPARE(Game().Board().PresentCount(), 0);
+    int told = 0;
+    for (const auto& prompt : m_environment->Prompts.Prompts) {
+        told += prompt.Kind == QStringLiteral("information") &&
+                prompt.Text.contains(QStringLiteral("progress of the kana"));
+    }
+    QCOMPARE(told, 1);
 }
 
 void TestMainWindowLearn::progressWindowSpeaksAClickedKana()
