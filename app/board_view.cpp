@@ -2,9 +2,12 @@
 #include "app/board_view.h"
 
 #include <cstring>
+#include <utility>
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "board/placement.h"
 #include "presentation/board_drawing.h"
@@ -197,6 +200,32 @@ void TBoardView::paintEvent(QPaintEvent* event)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(Fit().ToView(QRectF(*m_cursor)), 4, 4);
     }
+}
+
+void TBoardView::SetToolTipSource(std::function<QString(QPoint)> source)
+{
+    m_toolTipSource = std::move(source);
+}
+
+QString TBoardView::ToolTipTextAt(QPointF viewPoint) const
+{
+    return m_toolTipSource ? m_toolTipSource(Fit().ToBoard(viewPoint)) : QString();
+}
+
+bool TBoardView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipTextAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event)

@@ -3,10 +3,13 @@
 // in board pixels. It never decides what a press means.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include "app/board_fit.h"
@@ -36,6 +39,12 @@ public:
     // Outlines this rectangle of board pixels (the keyboard's cursor), or nothing.
     void SetCursorRect(std::optional<QRect> boardRect);
 
+    // What a resting pointer shows: the source maps a point of the board
+    // image to the tooltip's text, empty for none.
+    void SetToolTipSource(std::function<QString(QPoint)> source);
+    // The tooltip's text at a point of the view.
+    QString ToolTipTextAt(QPointF viewPoint) const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -50,6 +59,7 @@ signals:
     void ScaleChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -69,4 +79,5 @@ private:
     qint64 m_frameImageKey = 0;
     qint64 m_framePatternKey = 0;
     std::optional<QRect> m_cursor;
+    std::function<QString(QPoint)> m_toolTipSource;
 };

@@ -15,6 +15,7 @@
 #include "dialogs/help_form.h"
 #include "dialogs/name_form.h"
 #include "dialogs/options_form.h"
+#include "dialogs/progress_form.h"
 #include "dialogs/scores_form.h"
 #include "presentation/board_drawing.h"
 #include "presentation/image_store.h"
@@ -33,7 +34,8 @@ QString FromUtf8(const std::string& text)
 } // namespace
 
 TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* parent)
-    : QMainWindow(parent), m_images(images), m_store(store), m_game(*this, m_random)
+    : QMainWindow(parent), m_images(images), m_store(store), m_kanaProgress(store.DatabasePath()),
+      m_game(*this, m_random)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Velumi"));
@@ -71,6 +73,7 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
 
     m_game.FormCreate(m_store);
     Action(TMainAction::WinnableDeals)->setChecked(m_game.WinnableDeals());
+    ReadLearnSettings();
     CreateWindows();
     m_focusConnection =
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::FocusWindowChanged);
@@ -81,6 +84,8 @@ TMainForm::~TMainForm()
     // Destroying the other windows moves the focus; nothing may reach the
     // half-destroyed game then.
     disconnect(m_focusConnection);
+    // A window destroyed without closing still keeps what play counted.
+    m_game.FlushProgress();
 }
 
 void TMainForm::CreateWindows()
@@ -113,6 +118,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     // No blink outlives the window.
     m_game.EndHintBlink();
+    m_game.FlushProgress();
     StorePlacement();
     QMainWindow::closeEvent(event);
 }
@@ -130,8 +136,8 @@ void TMainForm::FocusWindowChanged(QWindow* window)
     if (!leftMainWindow) {
         return;
     }
-    const QWidget* const others[] = {m_aboutForm, m_helpForm, m_optionsForm, m_nameForm,
-                                     m_scoresForm};
+    const QWidget* const others[] = {m_aboutForm, m_helpForm,   m_optionsForm,
+                                     m_nameForm,  m_scoresForm, m_progressForm};
     for (const QWidget* other : others) {
         if (other != nullptr && other->windowHandle() == window) {
             FormDeactivate();
@@ -192,12 +198,20 @@ void TMainForm::RepaintBoard()
         PaintBackground(image, m_images, settings.BackgroundIndex);
     } else {
         DrawBoard(image, m_game.Board().Tiles(), settings.FaceStyle, settings.BackgroundIndex,
-                  m_images);
+                  m_images, m_romaji);
     }
     m_boardView->SetPattern(
         PatternCell(m_images, settings.BackgroundIndex, qRound(image.devicePixelRatio())));
     ShowCursor();
     m_boardView->update();
+}
+
+bool TMainForm::ScheduleProgressWrite()
+{
+    // The rules asked for the repaint first; it is a posted event, delivered
+    // before a zero-time timer fires, so the write follows the new picture.
+    QTimer::singleShot(0, this, [this] { m_game.FlushProgress(); });
+    return true;
 }
 
 void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,

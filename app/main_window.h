@@ -11,13 +11,17 @@
 
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWindow>
 
 #include "board/random_source.h"
 #include "game/game_control.h"
 #include "game/game_effects.h"
+#include "presentation/board_drawing.h"
+#include "store/kana_progress.h"
 
 class QAction;
 class QLabel;
@@ -28,6 +32,7 @@ class THelpForm;
 class TImageForm;
 class TNameForm;
 class TOptionsForm;
+class TProgressForm;
 class TRegOptions;
 class TScoresForm;
 class TKeyboardPlay;
@@ -50,9 +55,14 @@ enum class TMainAction {
     PlayDeal,
     Pause,
     FullScreen,
-    WinnableDeals
+    WinnableDeals,
+    SpeakKana,
+    RomajiAlways,
+    RomajiSelectedTileOnly,
+    RomajiNever,
+    Progress
 };
-inline constexpr int MainActionCount = 15;
+inline constexpr int MainActionCount = 20;
 inline constexpr int StatusPanelCount = 4;
 // The client area at the first start: tool bar, board at scale 1, status bar.
 inline constexpr int DefaultClientWidth = 656;
@@ -80,6 +90,8 @@ public:
     TOptionsForm* OptionsForm() const { return m_optionsForm; }
     TNameForm* NameForm() const { return m_nameForm; }
     TScoresForm* ScoresForm() const { return m_scoresForm; }
+    // Made when Learn > Progress is first chosen; null until then.
+    TProgressForm* ProgressForm() const { return m_progressForm; }
 
     const QTimer& BlinkTimer() const { return m_blinkTimer; }
 
@@ -100,11 +112,21 @@ public:
     void Speak(int face) override;
     void SpeakPair(int first, int second) override;
     void ShowConfusion(int selected, int pressed) override;
+    bool ScheduleProgressWrite() override;
     // Whether the kana are spoken.
     bool IsSpeaking() const { return m_speech; }
+    TRomajiMode RomajiMode() const { return m_romaji; }
+    // The tooltip for a point of the board image: the kana and romanisation
+    // of the free tile a press there would take, else nothing.
+    QString ToolTipTextAt(QPoint boardPoint) const;
+    const QTimer& ConfusionTimer() const { return m_confusionTimer; }
 
     // The keyboard's cursor on the board: a tile number, 0 when hidden.
     TTileNumber CursorTile() const;
+
+signals:
+    // A kana goes to the voice (silent without an audio device).
+    void SpeechRequested(int face);
 
 public slots:
     // The Options dialog's choices, delivered synchronously.
@@ -123,6 +145,8 @@ private:
     void CreateStatusBar();
     void CreateCentralArea();
     void CreateWindows();
+    void CreateLearnActions();
+    void ReadLearnSettings();
 
     void FormShow();
     void FormDeactivate();
@@ -147,10 +171,15 @@ private:
     void PauseActionExecute();
     void FullScreenActionExecute();
     TKanaVoice& Voice();
+    void SpeakFace(int face);
     void WinnableDealsActionExecute();
+    void SpeakKanaActionExecute();
+    void RomajiActionExecute();
+    void ProgressActionExecute();
 
     const TImageForm& m_images;
     TRegOptions& m_store;
+    TKanaProgress m_kanaProgress;
     TClockSeededRandom m_random;
     TGameControl m_game;
     QTimer m_gameTimer;
@@ -165,11 +194,13 @@ private:
     TOptionsForm* m_optionsForm = nullptr;
     TNameForm* m_nameForm = nullptr;
     TScoresForm* m_scoresForm = nullptr;
+    TProgressForm* m_progressForm = nullptr;
     TKeyboardPlay* m_keyboard = nullptr;
     TKanaVoice* m_voice = nullptr;
     QTimer m_confusionTimer;
     int m_confusionPanelWidth = 0;
     bool m_speech = true;
+    TRomajiMode m_romaji = TRomajiMode::Always;
     QMetaObject::Connection m_focusConnection;
     // The last window that had the focus; QPointer, as it may be destroyed.
     QPointer<QWindow> m_lastFocusWindow;

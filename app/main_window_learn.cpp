@@ -1,30 +1,145 @@
-// The main window's part in teaching the kana: speaking them, and showing
-// both kana of a press on the wrong face for a moment.
+// The main window's part in teaching the kana: the Learn menu (speech,
+// romanisation, progress), speaking the kana, the tile tooltip, and both kana
+// of a press on the wrong face shown for a moment.
 #include "app/main_window.h"
 
 #include <algorithm>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 
+#include "app/board_view.h"
+#include "dialogs/progress_form.h"
 #include "presentation/face_table.h"
 #include "presentation/kana_voice.h"
+#include "store/reg_options.h"
+#include "store/store_error.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds ConfusionShownFor{2000};
 
+QString KanaText(int face)
+{
+    const TFaceEntry& entry = FaceTable.at(static_cast<std::size_t>(face));
+    return QString::fromUtf8(entry.Character) + QLatin1Char(' ') +
+           QString::fromUtf8(entry.Romanisation);
+}
+
+struct TRomajiChoice {
+    TMainAction Action;
+    TRomajiMode Mode;
+};
+
+constexpr TRomajiChoice RomajiChoices[] = {
+    {TMainAction::RomajiAlways, TRomajiMode::Always},
+    {TMainAction::RomajiSelectedTileOnly, TRomajiMode::SelectedTileOnly},
+    {TMainAction::RomajiNever, TRomajiMode::Never},
+};
+
+// The mode a stored value names; any value outside the setting's range means its default.
+TRomajiMode RomajiModeFromStored(std::uint32_t value)
+{
+    const TSettingRow& row = SettingRowOf(TSetting::Romaji);
+    return static_cast<TRomajiMode>(value >= row.Min && value <= row.Max ? value : row.Default);
+}
+
 } // namespace
+
+void TMainForm::CreateLearnActions()
+{
+    Action(TMainAction::SpeakKana)->setCheckable(true);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (const TRomajiChoice& choice : RomajiChoices) {
+        Action(choice.Action)->setCheckable(true);
+        group->addAction(Action(choice.Action));
+    }
+}
+
+void TMainForm::ReadLearnSettings()
+{
+    try {
+        // Odd stored values mean the defaults: speech on, romanisation always.
+        m_speech = m_store.Read(TSetting::Speech) != 0;
+        m_romaji = RomajiModeFromStored(m_store.Read(TSetting::Romaji));
+    } catch (const TStoreError&) {
+        // The defaults stand for this run; nothing here is worth a message.
+    }
+    Action(TMainAction::SpeakKana)->setChecked(m_speech);
+    for (const TRomajiChoice& choice : RomajiChoices) {
+        Action(choice.Action)->setChecked(choice.Mode == m_romaji);
+    }
+}
+
+void TMainForm::SpeakKanaActionExecute()
+{
+    m_speech = Action(TMainAction::SpeakKana)->isChecked();
+    if (!m_speech && m_voice != nullptr) {
+        m_voice->Stop();
+    }
+    try {
+        m_store.Write(TSetting::Speech, m_speech ? 1U : 0U);
+    } catch (const TStoreError&) {
+        // The choice holds for this run; the next start reads the old one.
+    }
+}
+
+void TMainForm::RomajiActionExecute()
+{
+    for (const TRomajiChoice& choice : RomajiChoices) {
+        if (Action(choice.Action)->isChecked()) {
+            m_romaji = choice.Mode;
+        }
+    }
+    RepaintBoard();
+    try {
+        m_store.Write(TSetting::Romaji, static_cast<std::uint32_t>(m_romaji));
+    } catch (const TStoreError&) {
+        // The choice holds for this run; the next start reads the old one.
+    }
+}
+
+void TMainForm::ProgressActionExecute()
+{
+    // What play has queued belongs in the table before the window reads it.
+    m_game.FlushProgress();
+    if (m_progressForm == nullptr) {
+        m_progressForm = new TProgressForm(m_images, m_kanaProgress, this);
+        // A click asks to hear the kana, whether or not play speaks.
+        connect(m_progressForm, &TProgressForm::FaceClicked, this, &TMainForm::SpeakFace);
+    }
+    ShowWindow(m_progressForm);
+}
+
+QString TMainForm::ToolTipTextAt(QPoint boardPoint) const
+{
+    if (m_game.IsPaused()) {
+        return {};
+    }
+    const TTileNumber tile = m_game.HitTest(boardPoint.x(), boardPoint.y());
+    return tile == 0 ? QString() : KanaText(m_game.Board().Tiles()[tile].Face());
+}
+
+void TMainForm::SpeakFace(int face)
+{
+    emit SpeechRequested(face);
+    Voice().Speak(face);
+}
 
 void TMainForm::Speak(int face)
 {
     if (m_speech) {
-        Voice().Speak(face);
+        SpeakFace(face);
     }
 }
 
 void TMainForm::SpeakPair(int first, int second)
 {
     if (m_speech) {
+        emit SpeechRequested(first);
+        emit SpeechRequested(second);
         Voice().SpeakTwo(first, second);
     }
 }
@@ -32,13 +147,8 @@ void TMainForm::SpeakPair(int first, int second)
 void TMainForm::ShowConfusion(int selected, int pressed)
 {
     // The fourth status panel lies below the board, away from both tiles.
-    const auto text = [](int face) {
-        const TFaceEntry& entry = FaceTable.at(static_cast<std::size_t>(face));
-        return QString::fromUtf8(entry.Character) + QLatin1Char(' ') +
-               QString::fromUtf8(entry.Romanisation);
-    };
     QLabel* panel = StatusPanel(StatusPanelCount - 1);
-    panel->setText(text(selected) + QString::fromUtf8(" \u00b7 ") + text(pressed));
+    panel->setText(KanaText(selected) + QString::fromUtf8(" \u00b7 ") + KanaText(pressed));
     // Widened while shown; the timer gives the panel its own width back.
     panel->setFixedWidth(std::max(m_confusionPanelWidth, panel->sizeHint().width()));
     m_confusionTimer.start(ConfusionShownFor);

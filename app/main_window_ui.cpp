@@ -2,6 +2,7 @@
 // status bar. At the first-start size they lie exactly as first designed; the
 // board takes whatever a larger or smaller window adds or takes away.
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <QAction>
@@ -33,11 +34,20 @@ struct TToolBarRow {
     std::vector<TMainAction> Buttons;
 };
 
+struct TSeparator {};
+
+struct TSubmenu {
+    const char* Name;
+    const char* Title;
+    std::vector<TMainAction> Items;
+};
+
+using TMenuItem = std::variant<TMainAction, TSeparator, TSubmenu>;
+
 struct TMenuRow {
     const char* Name;
     const char* Title;
-    // nullopt marks a separator.
-    std::vector<std::optional<TMainAction>> Items;
+    std::vector<TMenuItem> Items;
 };
 
 struct TPanelRow {
@@ -55,12 +65,20 @@ const TMenuRow MenuRows[] = {
     {"Game",
      "&Game",
      {TMainAction::NewGame, TMainAction::Restart, TMainAction::PlayDeal, TMainAction::WinnableDeals,
-      TMainAction::Scores, std::nullopt, TMainAction::Hint, TMainAction::Shuffle,
-      TMainAction::Pause, TMainAction::FullScreen, std::nullopt, TMainAction::Exit}},
+      TMainAction::Scores, TSeparator{}, TMainAction::Hint, TMainAction::Shuffle,
+      TMainAction::Pause, TMainAction::FullScreen, TSeparator{}, TMainAction::Exit}},
     {"EditMenu",
      "&Edit",
-     {TMainAction::Undo, TMainAction::Redo, std::nullopt, TMainAction::Properties}},
-    {"HelpMenu", "&Help", {TMainAction::Help, std::nullopt, TMainAction::About}},
+     {TMainAction::Undo, TMainAction::Redo, TSeparator{}, TMainAction::Properties}},
+    {"LearnMenu",
+     "&Learn",
+     {TMainAction::SpeakKana,
+      TSubmenu{"RomanisationMenu",
+               "&Romanisation",
+               {TMainAction::RomajiAlways, TMainAction::RomajiSelectedTileOnly,
+                TMainAction::RomajiNever}},
+      TSeparator{}, TMainAction::Progress}},
+    {"HelpMenu", "&Help", {TMainAction::Help, TSeparator{}, TMainAction::About}},
 };
 
 const TPanelRow PanelRows[StatusPanelCount] = {
@@ -120,6 +138,20 @@ void TMainForm::CreateActions()
         {TMainAction::WinnableDeals, "WinnableDealsAction", "Game", "Winnable Deals",
          "Deal only games that can be won", std::nullopt, true,
          &TMainForm::WinnableDealsActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::SpeakKana, "SpeakKanaAction", "Learn", "Speak kana", "Speak each kana",
+         std::nullopt, true, &TMainForm::SpeakKanaActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::RomajiAlways, "RomajiAlwaysAction", "Learn", "Always",
+         "Show the romanisation on every tile", std::nullopt, true, &TMainForm::RomajiActionExecute,
+         Keys::UnknownKey, ""},
+        {TMainAction::RomajiSelectedTileOnly, "RomajiSelectedTileOnlyAction", "Learn",
+         "Selected tile only", "Show the romanisation on the selected tile only", std::nullopt,
+         true, &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::RomajiNever, "RomajiNeverAction", "Learn", "Never",
+         "Show no romanisation on the tiles", std::nullopt, true, &TMainForm::RomajiActionExecute,
+         Keys::UnknownKey, ""},
+        {TMainAction::Progress, "ProgressAction", "Learn", "Progress\u2026",
+         "How well you know each kana", std::nullopt, true, &TMainForm::ProgressActionExecute,
+         Keys::UnknownKey, ""},
     };
     for (const TActionRow& row : rows) {
         auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),
@@ -142,6 +174,7 @@ void TMainForm::CreateActions()
     Action(TMainAction::Pause)->setCheckable(true);
     Action(TMainAction::FullScreen)->setCheckable(true);
     Action(TMainAction::WinnableDeals)->setCheckable(true);
+    CreateLearnActions();
 }
 
 void TMainForm::CreateMenus()
@@ -149,9 +182,15 @@ void TMainForm::CreateMenus()
     for (const TMenuRow& row : MenuRows) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.Title));
         menu->setObjectName(QString::fromUtf8(row.Name));
-        for (const std::optional<TMainAction>& item : row.Items) {
-            if (item) {
-                menu->addAction(Action(*item));
+        for (const TMenuItem& item : row.Items) {
+            if (const auto* action = std::get_if<TMainAction>(&item)) {
+                menu->addAction(Action(*action));
+            } else if (const auto* submenuRow = std::get_if<TSubmenu>(&item)) {
+                QMenu* submenu = menu->addMenu(QString::fromUtf8(submenuRow->Title));
+                submenu->setObjectName(QString::fromUtf8(submenuRow->Name));
+                for (const TMainAction subitem : submenuRow->Items) {
+                    submenu->addAction(Action(subitem));
+                }
             } else {
                 menu->addSeparator();
             }
@@ -235,4 +274,5 @@ void TMainForm::CreateCentralArea()
     connect(m_boardView, &TBoardView::DensityChanged, this, &TMainForm::RepaintBoard,
             Qt::QueuedConnection);
     connect(m_boardView, &TBoardView::ScaleChanged, this, &TMainForm::RepaintBoard);
+    m_boardView->SetToolTipSource([this](QPoint point) { return ToolTipTextAt(point); });
 }

@@ -15,7 +15,8 @@
 namespace {
 
 // Several lines end in a space on purpose: each is one line of the text box.
-constexpr std::array<const char*, 17> HelpLines = {
+// The lines after the first seventeen tell what the game teaches.
+constexpr std::array<const char*, 25> HelpLines = {
     "'Velumi' is a simple game designed to allow for rapid learning of the most basic of "
     "Japanese symbol sets.",
     "",
@@ -41,6 +42,19 @@ constexpr std::array<const char*, 17> HelpLines = {
     "The time taken to successfully complete a game is noted in the 'scores' table so that the "
     "player may compare the current result with the ",
     "one obtained by other players if desired.",
+    "",
+    "LEARNING THE KANA",
+    "",
+    "Learn > Speak kana: each kana is spoken when its tile is selected, when a pair is removed "
+    "and when a hint shows a pair.",
+    "Learn > Romanisation: the Latin letters on the tiles are shown on every tile (Always), on "
+    "the selected tile only, or Never.",
+    "Learn > Progress\u2026: how well you know each kana, judged from your matches, confusions and "
+    "hints, and the pairs you confuse most often. Click a kana to hear it.",
+    "Rest the pointer on a free tile to see its kana and its romanisation.",
+    "Pressing a free tile of another kana while a tile is selected removes nothing: both kana "
+    "are spoken and shown below the board for two seconds, for example \"\u306c nu \u00b7 "
+    "\u3081 me\".",
 };
 
 struct TMenuItem {

@@ -1,30 +1,14 @@
-// The running game: play, undo, shuffle, new game, win and loss, the hint and
-// the game clock.
+// The running game: start-up, presses, removal, undo and redo, win and loss.
+// Deals, the hint, the clock and the progress per kana have files of their own.
 #include "game/game_control.h"
-
-#include <array>
-#include <cstdio>
-#include <limits>
 
 #include "board/map_table.h"
 #include "board/placement.h"
 #include "game/game_effects.h"
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
-#include "store/store_error.h"
 
 namespace {
-
-constexpr std::int32_t HintPenaltySeconds = 10;
-constexpr int HintBlinkCycles = 5;
-// The blink is over when its last cycle turns the pair off.
-constexpr int HintBlinkLastHalf = 2 * HintBlinkCycles - 1;
-
-// Each half of a blink cycle, by HintSpeed 0 (short), 1 (medium), 2 (long).
-constexpr std::array<std::chrono::microseconds, 3> HintBlinkHalves{
-    std::chrono::microseconds{400000}, std::chrono::microseconds{900000},
-    std::chrono::microseconds{1400000}};
-constexpr std::chrono::microseconds DefaultHintBlinkHalf{900000};
 
 // The responsive part of a tile's 40 x 56 picture, as offsets from its
 // top-left corner: both bounds exclusive.
@@ -32,14 +16,6 @@ constexpr int HitLeftAfter = 5;
 constexpr int HitRightBefore = 38;
 constexpr int HitTopAfter = 1;
 constexpr int HitBottomBefore = 50;
-
-// The counters would need decades of play to overflow; they stop at the top
-// instead of wrapping, so nothing ever overflows.
-std::int32_t SaturatingAdd(std::int32_t value, std::int32_t increment)
-{
-    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
-    return value > top - increment ? top : value + increment;
-}
 
 bool InHitArea(const TTileClass& tile, int x, int y)
 {
@@ -62,21 +38,6 @@ TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
 }
 
 TGameControl::~TGameControl() = default;
-
-template <class TWrite> void TGameControl::RecordProgress(TWrite write)
-{
-    if (!m_progress) {
-        return;
-    }
-    try {
-        write(*m_progress);
-    } catch (const TStoreError& error) {
-        if (!m_progressErrorShown) {
-            m_progressErrorShown = true;
-            m_effects.ShowInformation(error.what());
-        }
-    }
-}
 
 void TGameControl::FormCreate(TRegOptions& store)
 {
@@ -175,8 +136,7 @@ void TGameControl::PressTile(TTileNumber number)
         const int pressedFace = m_board.Tiles()[hit].Face();
         m_effects.SpeakPair(selectedFace, pressedFace);
         m_effects.ShowConfusion(selectedFace, pressedFace);
-        RecordProgress(
-            [&](TKanaProgress& progress) { progress.AddConfusion(selectedFace, pressedFace); });
+        RecordProgress({TProgressEvent::TKind::Confused, selectedFace, pressedFace});
     } else if (selected == 0 && hit != 0) {
         m_board.Select(hit);
         // Sound first: it should start as close to the press as it can.
@@ -201,7 +161,7 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     DrawBoard();
     // A redo removes the pair again, and counts again: it is played once more.
     const int face = m_board.Tiles()[first].Face();
-    RecordProgress([face](TKanaProgress& progress) { progress.AddMatched(face); });
+    RecordProgress({TProgressEvent::TKind::Matched, face, 0});
     const int left = m_board.PresentCount();
     if (left >= 1 && left <= 9 && m_board.CheckLost()) {
         return;
@@ -271,168 +231,4 @@ void TGameControl::ClearRedo()
         m_redo.Clear();
         m_effects.EnableRedo(false);
     }
-}
-
-void TGameControl::ShuffleActionExecute()
-{
-    if (m_paused) {
-        return;
-    }
-    EndHintBlink();
-    ClearRedo();
-    if (m_winnableDeals) {
-        DealWinnable(m_board, m_winnableBudget.ShuffleRedraws, m_winnableBudget.ShuffleSolve);
-    } else {
-        m_board.DealTiles();
-    }
-    DrawBoard();
-}
-
-void TGameControl::NewGameActionExecute()
-{
-    StartNewGame();
-}
-
-void TGameControl::StartNewGame()
-{
-    const std::uint32_t fresh = FreshDealNumber();
-    PlayDeal(m_winnableDeals
-                 ? FirstWinnableDeal(m_settings.MapNumber, fresh, m_winnableBudget.DealSolve,
-                                     m_winnableBudget.DealSearch)
-                 : fresh);
-}
-
-void TGameControl::RestartActionExecute()
-{
-    PlayDeal(m_deal.DealNumber());
-}
-
-std::uint32_t TGameControl::FreshDealNumber()
-{
-    m_dealPicker.Seed();
-    return static_cast<std::uint32_t>(m_dealPicker.Draw(1, static_cast<int>(MaxFreshDealNumber)));
-}
-
-void TGameControl::PlayDeal(std::uint32_t dealNumber)
-{
-    m_progressErrorShown = false;
-    SetPaused(false);
-    ClearRedo();
-    m_deal.Start(dealNumber < 1 ? 1 : dealNumber > MaxDealNumber ? MaxDealNumber : dealNumber);
-    m_effects.ShowDealNumber(m_deal.DealNumber());
-    EndHintBlink();
-    m_board.RestoreAllTiles();
-    m_board.LoadMapPositions(m_settings.MapNumber);
-    // The deal clears the selection; DrawBoard brings coverage and neighbours up to date.
-    m_board.DealTiles();
-    DrawBoard();
-    m_elapsedSeconds = 0;
-    m_hintCount = 0;
-    UpdateStatus();
-    m_effects.EnableHintAndShuffle(true);
-    m_effects.EnableGameTimer(true);
-}
-
-void TGameControl::PauseActionExecute()
-{
-    SetPaused(!m_paused);
-}
-
-void TGameControl::SetPaused(bool paused)
-{
-    if (paused == m_paused) {
-        return;
-    }
-    m_paused = paused;
-    if (paused) {
-        EndHintBlink();
-        m_effects.EnableGameTimer(false);
-    }
-    m_effects.ShowPaused(paused);
-    m_effects.RepaintBoard();
-}
-
-void TGameControl::HintActionExecute()
-{
-    if (m_paused) {
-        return;
-    }
-    std::optional<TTilePair> pair;
-    if (m_winnableDeals) {
-        pair = m_winningLine.FirstMove(m_board, m_winnableBudget.HintSolve);
-    }
-    if (!pair) {
-        pair = m_board.FindMove();
-    }
-    if (!pair) {
-        m_effects.ShowInformation(NoMovesText);
-        return;
-    }
-    m_elapsedSeconds = SaturatingAdd(m_elapsedSeconds, HintPenaltySeconds);
-    m_hintCount = SaturatingAdd(m_hintCount, 1);
-    UpdateStatus();
-    EndHintBlink();
-    m_blink = THintBlink{*pair, 0};
-    SetHinted(*pair, true);
-    // Both tiles of a pair share one face: it is spoken once.
-    const int face = m_board.Tiles()[pair->First].Face();
-    m_effects.Speak(face);
-    DrawBoard();
-    m_effects.StartBlinkTimer(HintBlinkHalf(m_settings.HintSpeed));
-    RecordProgress([face](TKanaProgress& progress) { progress.AddHinted(face); });
-}
-
-void TGameControl::HintBlinkTimer()
-{
-    if (!m_blink) {
-        m_effects.StopBlinkTimer();
-        return;
-    }
-    ++m_blink->HalvesDone;
-    SetHinted(m_blink->Pair, m_blink->HalvesDone % 2 == 0);
-    if (m_blink->HalvesDone >= HintBlinkLastHalf) {
-        m_blink.reset();
-        m_effects.StopBlinkTimer();
-    }
-    DrawBoard();
-}
-
-void TGameControl::EndHintBlink()
-{
-    if (m_blink) {
-        SetHinted(m_blink->Pair, false);
-        m_blink.reset();
-        m_effects.StopBlinkTimer();
-    }
-}
-
-void TGameControl::SetHinted(const TTilePair& pair, bool hinted)
-{
-    m_board.Tiles()[pair.First].Hinted = hinted;
-    m_board.Tiles()[pair.Second].Hinted = hinted;
-}
-
-void TGameControl::GameTimerTimer()
-{
-    m_effects.SetStatusText(TStatusPanel::Time, "Time:  " + NextElapsedText());
-}
-
-std::string TGameControl::NextElapsedText()
-{
-    m_elapsedSeconds = SaturatingAdd(m_elapsedSeconds, 1);
-    return ClockText(m_elapsedSeconds);
-}
-
-std::string TGameControl::ClockText(std::int32_t seconds)
-{
-    const std::int32_t t = seconds < 0 ? 0 : seconds;
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%d:%02d:%02d", static_cast<int>(t / 3600),
-                  static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
-    return text.data();
-}
-
-std::chrono::microseconds TGameControl::HintBlinkHalf(std::uint8_t hintSpeed)
-{
-    return hintSpeed < HintBlinkHalves.size() ? HintBlinkHalves[hintSpeed] : DefaultHintBlinkHalf;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "board/undo_stack.h"
@@ -111,6 +112,10 @@ public:
     void EndHintBlink();
     bool IsBlinking() const { return m_blink.has_value(); }
     void GameTimerTimer();
+    // Writes the progress events play has queued, each in its own transaction;
+    // a failure is shown once per game and play goes on.
+    void FlushProgress();
+    bool HasQueuedProgress() const { return !m_queuedProgress.empty(); }
     std::string NextElapsedText();
 
     // H:MM:SS with unpadded, unlimited hours; negative counts show as 0:00:00.
@@ -125,9 +130,18 @@ private:
     std::uint32_t FreshDealNumber();
     void Win();
     void SetHinted(const TTilePair& pair, bool hinted);
-    // Writes one progress event after the board is repainted; a failure is
-    // shown once per game and play goes on.
-    template <class TWrite> void RecordProgress(TWrite write);
+    // One event of the progress per kana.
+    struct TProgressEvent {
+        enum class TKind { Matched, Hinted, Confused };
+        TKind Kind = TKind::Matched;
+        int Face = 0;
+        // The pressed face of a confusion; Face is the selected one.
+        int OtherFace = 0;
+    };
+    // Queues one progress event and asks the window to write it after the repaint.
+    void RecordProgress(const TProgressEvent& event);
+    void WriteProgress(const TProgressEvent& event);
+    static std::int32_t SaturatingAdd(std::int32_t value, std::int32_t increment);
 
     // The pair blinking and how many half cycles of its blink have passed:
     // lit in the even halves, unlit in the odd ones.
@@ -149,6 +163,7 @@ private:
     std::uint32_t m_firstDeal = 0;
     bool m_paused = false;
     std::unique_ptr<TKanaProgress> m_progress;
+    std::vector<TProgressEvent> m_queuedProgress;
     bool m_progressErrorShown = false;
     bool m_winnableDeals = SettingDefault(TSetting::Winnable) != 0;
     TWinnableBudget m_winnableBudget;

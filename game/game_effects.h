@@ -35,4 +35,9 @@ public:
     // Shows for a moment, without a modal box, both kana of a press on the
     // wrong face: `selected` is the selected tile's face, `pressed` the other.
     virtual void ShowConfusion(int selected, int pressed) = 0;
+    // Play has queued progress per kana. True: the window calls
+    // TGameControl::FlushProgress once the board has been repainted, so that a
+    // write never delays the picture. False (a window that cannot): the rules
+    // write at once.
+    virtual bool ScheduleProgressWrite() { return false; }
 };

@@ -95,8 +95,21 @@ QImage PatternCell(const TImageForm& images, int backgroundIndex, int scale)
     return cell;
 }
 
+bool ShowsRomaji(const TTileClass& tile, TRomajiMode mode)
+{
+    switch (mode) {
+    case TRomajiMode::Never:
+        return false;
+    case TRomajiMode::SelectedTileOnly:
+        return tile.Selected;
+    case TRomajiMode::Always:
+        break;
+    }
+    return true;
+}
+
 void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& target,
-              const TImageForm& images)
+              const TImageForm& images, TRomajiMode mode)
 {
     if (style != 0 && style != 1) {
         return;
@@ -105,13 +118,15 @@ void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& targ
     const int face = tile.Face();
     const int column = face % AtlasColumns;
     const int row = face / AtlasColumns + (tile.Selected || tile.Hinted ? AtlasFaceRows : 0);
-    const QImage& atlas = style == 0 ? images.TileAtlas1(scale) : images.TileAtlas2(scale);
+    const QImage& atlas = !ShowsRomaji(tile, mode) ? images.PlainTileAtlas(style, scale)
+                          : style == 0             ? images.TileAtlas1(scale)
+                                                   : images.TileAtlas2(scale);
     const QRect source(column * TileWidth, row * TileHeight, TileWidth, TileHeight);
     CopyOpaque(atlas, source, target, QPoint(left, top));
 }
 
 void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backgroundIndex,
-               const TImageForm& images)
+               const TImageForm& images, TRomajiMode mode)
 {
     PaintBackground(target, images, backgroundIndex);
     if (faceStyle != 0 && faceStyle != 1) {
@@ -122,7 +137,7 @@ void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backg
         for (auto it = tiles.end(); it != tiles.begin();) {
             const TTileClass& tile = *--it;
             if (tile.Z == z && tile.Present) {
-                DrawTile(tile, faceStyle, TileLeft(tile), TileTop(tile), target, images);
+                DrawTile(tile, faceStyle, TileLeft(tile), TileTop(tile), target, images, mode);
             }
         }
     }

@@ -10,6 +10,13 @@ class TImageForm;
 class TTileArray;
 class TTileClass;
 
+// Which tiles show their romanisation; the values are those stored as `romaji`.
+enum class TRomajiMode { Never = 0, SelectedTileOnly = 1, Always = 2 };
+
+// Whether this tile is drawn with its romanisation: every tile in Always, only
+// the selected tile in SelectedTileOnly (a hinted tile stays plain), none in Never.
+bool ShowsRomaji(const TTileClass& tile, TRomajiMode mode);
+
 // A 656 x 494 logical board image at scale 1 or 2, in the format the copies
 // are fastest into.
 QImage NewBoardImage(int scale = 1);
@@ -22,11 +29,12 @@ void PaintBackground(QImage& target, const TImageForm& images, int backgroundInd
 QImage PatternCell(const TImageForm& images, int backgroundIndex, int scale);
 
 // Copies the tile's cell (highlighted when Selected or Hinted) of atlas
-// style 0 or 1 to (left, top); any other style copies nothing.
+// style 0 or 1 to (left, top), from the plain atlas when the mode hides the
+// tile's romanisation; any other style copies nothing.
 void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& target,
-              const TImageForm& images);
+              const TImageForm& images, TRomajiMode mode = TRomajiMode::Always);
 
 // PaintBackground, then layers 0..6, tile numbers 184 down to 1 in each.
 // Reads the tiles only: the caller brings the board analysis up to date first.
 void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backgroundIndex,
-               const TImageForm& images);
+               const TImageForm& images, TRomajiMode mode = TRomajiMode::Always);

@@ -2,6 +2,7 @@
 #include "presentation/image_store.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <QFile>
 
@@ -39,6 +40,15 @@ TImageForm::TImageForm(QImage tileAtlas1, QImage tileAtlas2, QImage patterns)
     m_normal.TileAtlas1 = tileAtlas1.convertToFormat(QImage::Format_RGB32);
     m_normal.TileAtlas2 = tileAtlas2.convertToFormat(QImage::Format_RGB32);
     m_normal.Patterns = patterns.convertToFormat(QImage::Format_RGB32);
+}
+
+TImageForm::TImageForm(QImage tileAtlas1, QImage tileAtlas2, QImage patterns, QImage plainAtlas1,
+                       QImage plainAtlas2)
+    : TImageForm(std::move(tileAtlas1), std::move(tileAtlas2), std::move(patterns))
+{
+    m_hasPlain = true;
+    m_plainAtlases[0] = plainAtlas1.convertToFormat(QImage::Format_RGB32);
+    m_plainAtlases[1] = plainAtlas2.convertToFormat(QImage::Format_RGB32);
 }
 
 void TImageForm::EnsureDenseBoardPictures() const

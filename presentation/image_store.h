@@ -74,6 +74,9 @@ public:
 
     // A store of just these three pictures (scale 1), for tests.
     TImageForm(QImage tileAtlas1, QImage tileAtlas2, QImage patterns);
+    // The same with the two plain atlases too.
+    TImageForm(QImage tileAtlas1, QImage tileAtlas2, QImage patterns, QImage plainAtlas1,
+               QImage plainAtlas2);
 
 private:
     struct TPictures {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class TSetting { Face, Background, MapId, HintSpeed, Winnable };
+enum class TSetting { Face, Background, MapId, HintSpeed, Winnable, Speech, Romaji };
 
 struct TSettingRow {
     TSetting Setting;
@@ -19,12 +19,14 @@ struct TSettingRow {
     std::uint32_t Max;
 };
 
-inline constexpr std::array<TSettingRow, 5> SettingSchema{{
+inline constexpr std::array<TSettingRow, 7> SettingSchema{{
     {TSetting::Face, "face", 1, 0, 1},
     {TSetting::Background, "bgd", 1, 0, 5},
     {TSetting::MapId, "mapId", 0, 0, 6}, // 0-based; the game's map number is one more
     {TSetting::HintSpeed, "hintSpeed", 1, 0, 2},
     {TSetting::Winnable, "winnable", 1, 0, 1}, // Winnable Deals: 1 on, 0 off
+    {TSetting::Speech, "speech", 1, 0, 1},     // Speak kana: 1 on, 0 off
+    {TSetting::Romaji, "romaji", 2, 0, 2},     // romanisation: 2 always, 1 selected tile, 0 never
 }};
 
 // A key that holds at least this many values has had its first start: the

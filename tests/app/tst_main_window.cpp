@@ -194,7 +194,10 @@ void TestMainWindow::menus_data()
                                          "ExitAction"};
     QTest::newRow("Edit") << 1 << "&Edit"
                           << QStringList{"UndoAction", "RedoAction", "-", "PropertiesAction"};
-    QTest::newRow("Help") << 2 << "&Help" << QStringList{"HelpAction", "-", "AboutAction"};
+    QTest::newRow("Learn") << 2 << "&Learn"
+                           << QStringList{"SpeakKanaAction", "RomanisationMenu", "-",
+                                          "ProgressAction"};
+    QTest::newRow("Help") << 3 << "&Help" << QStringList{"HelpAction", "-", "AboutAction"};
 }
 
 void TestMainWindow::menus()
@@ -203,11 +206,13 @@ void TestMainWindow::menus()
     QFETCH(QString, title);
     QFETCH(QStringList, items);
     const QList<QAction*> menus = m_form->menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.size(), 4);
     QCOMPARE(menus[index]->text(), title);
     QStringList found;
     for (const QAction* item : menus[index]->menu()->actions()) {
-        found << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
+        found << (item->isSeparator()       ? QStringLiteral("-")
+                  : item->menu() != nullptr ? item->menu()->objectName()
+                                            : item->objectName());
     }
     QCOMPARE(found, items);
 }

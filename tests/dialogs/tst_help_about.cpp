@@ -42,6 +42,23 @@ const QStringList ExpectedHelpLines = {
     "one obtained by other players if desired.",
 };
 
+const QStringList LearnHelpLines = {
+    "",
+    "LEARNING THE KANA",
+    "",
+    "Learn > Speak kana: each kana is spoken when its tile is selected, when a pair is removed and "
+    "when a hint shows a pair.",
+    "Learn > Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the "
+    "selected tile only, or Never.",
+    QString::fromUtf8("Learn > Progress…: how well you know each kana, judged from your matches, "
+                      "confusions and hints, and the pairs you confuse most often. Click a kana "
+                      "to hear it."),
+    "Rest the pointer on a free tile to see its kana and its romanisation.",
+    QString::fromUtf8("Pressing a free tile of another kana while a tile is selected removes "
+                      "nothing: both kana are spoken and shown below the board for two seconds, "
+                      "for example \"ぬ nu · め me\"."),
+};
+
 const QStringList ExpectedCommands = {
     "   New Game    -  Start a new game",
     "   View Scores  -  The last 31 completed games are listed by the date",
@@ -91,10 +108,12 @@ void TestHelpAbout::helpTextLineByLine()
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
         lines << block.text();
     }
-    QCOMPARE(lines.size(), 17);
+    // The first seventeen lines as they always were, then what the game teaches.
+    QCOMPARE(lines.size(), 17 + LearnHelpLines.size());
     for (int i = 0; i < 17; ++i) {
         QCOMPARE(lines.at(i), ExpectedHelpLines.at(i));
     }
+    QCOMPARE(lines.mid(17), LearnHelpLines);
     QCOMPARE(memo->parentWidget()->objectName(), QStringLiteral("HelpGroupBox"));
     QCOMPARE(memo->geometry(), QRect(8, 15, 649, 250));
 }

@@ -26,6 +26,7 @@ private slots:
     void pressOnCoveredTileIsNoConfusion();
     void progressCountsTheEvents();
     void failingStoreShowsOneErrorPerGame();
+    void progressWaitsForTheWindowToAsk();
 };
 
 void TestLearn::selectionSpeaksItsFace_data()
@@ -206,6 +207,44 @@ void TestLearn::failingStoreShowsOneErrorPerGame()
         QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 1);
         test.Game.StartNewGame();
     }
+}
+
+void TestLearn::progressWaitsForTheWindowToAsk()
+{
+    QTemporaryDir dir;
+    TRegOptions store(dir.path().toStdString() + "/store.db");
+    TTestGame test;
+    test.Effects.DeferProgressWrites = true;
+    test.Game.FormCreate(store);
+    BuildBoard(test, Spread({1, 2, 5, 6, 9, 13}));
+    const TKanaProgress progress(store.DatabasePath());
+    test.Game.PressTile(1);
+    test.Game.PressTile(2);
+    // Removed and repainted, but nothing written yet: the window is asked once.
+    QCOMPARE(test.Game.Board().PresentCount(), 4);
+    QCOMPARE(test.Effects.Calls.back(), std::string("RepaintBoard"));
+    QCOMPARE(test.Effects.ProgressWritesScheduled, 1);
+    QCOMPARE(progress.ReadAll()[0], (TKanaCounts{}));
+    test.Game.PressTile(5);
+    test.Game.PressTile(6);
+    test.Game.PressTile(9);
+    test.Game.PressTile(13); // a confusion of faces 2 and 3
+    // Still one request while the first is pending.
+    QCOMPARE(test.Effects.ProgressWritesScheduled, 1);
+    QVERIFY(test.Game.HasQueuedProgress());
+    test.Game.FlushProgress();
+    QVERIFY(!test.Game.HasQueuedProgress());
+    const auto counts = progress.ReadAll();
+    QCOMPARE(counts[0], (TKanaCounts{1, 0, 0}));
+    QCOMPARE(counts[1], (TKanaCounts{1, 0, 0}));
+    QCOMPARE(counts[2], (TKanaCounts{0, 1, 0}));
+    QCOMPARE(counts[3], (TKanaCounts{0, 1, 0}));
+    // Written once: a second flush adds nothing, and the next event asks again.
+    test.Game.FlushProgress();
+    QCOMPARE(progress.ReadAll()[0], (TKanaCounts{1, 0, 0}));
+    test.Game.PressTile(13);
+    test.Game.PressTile(9);
+    QCOMPARE(test.Effects.ProgressWritesScheduled, 2);
 }
 
 QTEST_GUILESS_MAIN(TestLearn)

@@ -26,7 +26,8 @@ QStringList Settings(TRawDatabase& db)
                        ORDER BY rowid)");
 }
 
-const QStringList DefaultRows{"face|4|1", "bgd|4|1", "mapId|4|0", "hintSpeed|4|1", "winnable|4|1"};
+const QStringList DefaultRows{"face|4|1",     "bgd|4|1",    "mapId|4|0", "hintSpeed|4|1",
+                              "winnable|4|1", "speech|4|1", "romaji|4|2"};
 
 } // namespace
 
@@ -101,10 +102,10 @@ void TestSettingsStore::EnsureDefaultsCreatesKeyOnce()
     QCOMPARE(db.Query(R"(SELECT path FROM "key" ORDER BY path)"),
              QStringList({"Software", "Software\\velumi"}));
     QCOMPARE(db.Query("SELECT name FROM writes"),
-             QStringList({"face", "bgd", "mapId", "hintSpeed", "winnable"}));
+             QStringList({"face", "bgd", "mapId", "hintSpeed", "winnable", "speech", "romaji"}));
 
     QVERIFY(!TRegOptions().EnsureDefaults());
-    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"5"});
+    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"7"});
 }
 
 void TestSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
@@ -132,9 +133,11 @@ void TestSettingsStore::EnsureDefaultsLeavesFourForeignValues()
 
     TRegOptions options;
     QVERIFY(!options.EnsureDefaults());
-    // Only the setting added after the first four is written.
-    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"1"});
+    // Only the settings added after the first four are written.
+    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"3"});
     QCOMPARE(options.Read(TSetting::Winnable), 1U);
+    QCOMPARE(options.Read(TSetting::Speech), 1U);
+    QCOMPARE(options.Read(TSetting::Romaji), 2U);
     QVERIFY_THROWS_EXCEPTION(TStoreError, options.ReadFace());
     try {
         options.ReadFace();
@@ -309,8 +312,8 @@ void TestSettingsStore::WriteSettingsStoresAllInOneTransaction()
                            {TSetting::Background, 5},
                            {TSetting::MapId, 6},
                            {TSetting::HintSpeed, 2}});
-    QCOMPARE(Settings(db),
-             (QStringList{"face|4|0", "bgd|4|5", "mapId|4|6", "hintSpeed|4|2", "winnable|4|1"}));
+    QCOMPARE(Settings(db), (QStringList{"face|4|0", "bgd|4|5", "mapId|4|6", "hintSpeed|4|2",
+                                        "winnable|4|1", "speech|4|1", "romaji|4|2"}));
     QCOMPARE(db.Query("SELECT count(*) FROM commits"), QStringList{"1"});
 }
 

@@ -55,6 +55,10 @@ public:
     // What teaches the kana (speech, the confusion message), kept apart so
     // that the record of play stays as it was before the game taught.
     std::vector<std::string> Learning;
+    // How often play asked for its progress to be written after the repaint;
+    // unless the test defers them, the rules write at once.
+    int ProgressWritesScheduled = 0;
+    bool DeferProgressWrites = false;
 
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
     void EnableRedo(bool enabled) override { Record("EnableRedo", enabled); }
@@ -94,5 +98,10 @@ public:
     {
         Learning.push_back("ShowConfusion " + std::to_string(selected) + " " +
                            std::to_string(pressed));
+    }
+    bool ScheduleProgressWrite() override
+    {
+        ++ProgressWritesScheduled;
+        return DeferProgressWrites;
     }
 };
