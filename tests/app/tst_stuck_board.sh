@@ -3,9 +3,10 @@
 # its own Xvfb), driven with real XTEST input (xdotool): presses that leave a
 # numbered deal with no playable pair bring "no more moves", and Hint after it
 # brings it again; each box is mapped and stays until Enter answers it. Also
-# with Enter and the next press at once, with Enter held until it repeats,
-# and with presses arriving while the box opens. With "lost", the presses
-# play a deal down to one stack and the loss message comes first.
+# with Enter and the next press at once, with Enter held until it repeats
+# (before and while the second box opens), and with presses arriving while
+# the box opens. With "lost", the presses play a deal down to one stack and
+# the loss message comes first.
 # Skips (77) when a tool is missing.
 # Usage: tst_stuck_board.sh <velumi> <velumi_board_clicks> [stuck|lost]
 set -u
@@ -65,7 +66,7 @@ deal=$(sed -n 's/^deal //p' "$work/clicks")
 start_game
 close_game
 
-for round in plain quick held busy; do
+for round in plain quick held repeating busy; do
     start_game --deal "$deal"
     xdotool getwindowname "$main" | grep -q -x "Velumi — deal $deal" ||
         fail "$round: the game did not start with deal $deal"
@@ -93,6 +94,15 @@ for round in plain quick held busy; do
         xdotool keydown Return sleep 1 keyup Return
         within 50 box_gone "$first" || fail "$round: Enter did not answer the first box"
         xdotool key h
+        ;;
+    repeating)
+        # Enter held down answers the first box; its repeats must not answer
+        # the second, which the Hint button opens while the key is down.
+        xdotool keydown Return
+        within 50 box_gone "$first" || fail "$round: Enter did not answer the first box"
+        xdotool $(click_hint_button)
+        expect_waiting_box "no-moves (Hint) under a held Enter" "$first"
+        xdotool keyup Return
         ;;
     *)
         answer_box "$first" "$first_message"

@@ -1,5 +1,6 @@
 // Qt's own prompts: the boxes' kind, title, text and parent, the save dialog's
-// settings, and the guard that shows a slot's error.
+// settings, that only a fresh key press answers a prompt, and the guard that
+// shows a slot's error.
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
@@ -33,6 +35,58 @@ template <typename TWindow> void WhenModalOpens(std::function<void(const TWindow
     });
 }
 
+// Runs act on the modal dialog once it is open, then closes it if act left
+// it open, so the test never blocks.
+void WhenDialogOpens(std::function<void(QDialog&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            WhenDialogOpens(act);
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+}
+
+// How a held key's repeat reaches a prompt: flagged as a repeat, or as X
+// sends it, a release and a press at the same time that Qt does not always flag.
+enum class TRepeat { None, Flagged, SameTime };
+
+// Sends a press of key at time to the widget of the dialog that has, or would
+// have, the keyboard focus; true when the dialog is still open after it.
+bool OpenAfterPress(QDialog& dialog, int key, quint64 time, TRepeat repeat)
+{
+    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    if (repeat == TRepeat::SameTime) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        release.setTimestamp(time);
+        QApplication::sendEvent(target, &release);
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat == TRepeat::Flagged);
+    press.setTimestamp(time);
+    QApplication::sendEvent(target, &press);
+    return dialog.isVisible();
+}
+
+// Opens the prompt of that kind with Qt's own prompts.
+void OpenPrompt(const QString& kind)
+{
+    if (kind == "information") {
+        ModalPrompts().Information(nullptr, QStringLiteral("text"));
+    } else if (kind == "error") {
+        ModalPrompts().Error(nullptr, QStringLiteral("text"));
+    } else if (kind == "confirm") {
+        ModalPrompts().Confirm(nullptr, QStringLiteral("text"));
+    } else {
+        ModalPrompts().Integer(nullptr, QStringLiteral("Play Deal"), QStringLiteral("Deal number:"),
+                               5, 1, 9);
+    }
+}
+
 struct TBoxSeen {
     bool Seen = false;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -44,6 +98,8 @@ struct TBoxSeen {
 
 } // namespace
 
+Q_DECLARE_METATYPE(TRepeat)
+
 class TestModalPrompts : public QObject {
     Q_OBJECT
 private slots:
@@ -51,6 +107,8 @@ private slots:
     void boxesHaveTheirKindTitleAndText_data();
     void boxesHaveTheirKindTitleAndText();
     void saveDialogOffersTheFiltersAndSuffix();
+    void onlyAFreshPressAnswers_data();
+    void onlyAFreshPressAnswers();
     void boxParentIsTheWindowOnTop_data();
     void boxParentIsTheWindowOnTop();
     void boxOverAWindowOnTopSharesItsLayer();
@@ -128,6 +186,45 @@ void TestModalPrompts::saveDialogOffersTheFiltersAndSuffix()
     QCOMPARE(selectedFilter, QStringLiteral("Excel Comma Separated (*.csv)"));
     // Cancelling gives a null name, which the Scores window takes as "do nothing".
     QVERIFY(chosen.isNull());
+}
+
+void TestModalPrompts::onlyAFreshPressAnswers_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<TRepeat>("repeat");
+    for (const char* kind : {"information", "error", "confirm", "integer"}) {
+        for (const auto& [name, key] :
+             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
+              std::pair{"Escape", Qt::Key_Escape}}) {
+            QTest::addRow("%s, %s, flagged", kind, name)
+                << QString::fromLatin1(kind) << int(key) << TRepeat::Flagged;
+            QTest::addRow("%s, %s, same time", kind, name)
+                << QString::fromLatin1(kind) << int(key) << TRepeat::SameTime;
+        }
+    }
+}
+
+void TestModalPrompts::onlyAFreshPressAnswers()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    QFETCH(TRepeat, repeat);
+    // The key's repeats, as while it is held down from before the prompt
+    // opened, leave the prompt open; the next fresh press answers it.
+    bool seen = false;
+    bool openAfterRepeats = false;
+    bool openAfterPress = true;
+    WhenDialogOpens([&](QDialog& dialog) {
+        seen = true;
+        openAfterRepeats =
+            OpenAfterPress(dialog, key, 1000, repeat) && OpenAfterPress(dialog, key, 1040, repeat);
+        openAfterPress = OpenAfterPress(dialog, key, 2000, TRepeat::None);
+    });
+    OpenPrompt(kind);
+    QVERIFY(seen);
+    QVERIFY(openAfterRepeats);
+    QVERIFY(!openAfterPress);
 }
 
 void TestModalPrompts::boxParentIsTheWindowOnTop_data()
