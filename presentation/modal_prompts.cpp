@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -47,30 +48,39 @@ QWidget* ShownMainWindow()
     return nullptr;
 }
 
+// No one reads a prompt and answers it this soon after it takes the keyboard.
+constexpr qint64 TypedAheadMs = 300;
+
 bool IsAnswerKey(int key)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+           key == Qt::Key_Space;
 }
 
-// While it lives, the repeats of Enter, Return and Escape never reach the
-// prompt: a key held down since before the prompt opened, or since the
-// answer to the one before, must not answer it before the player has seen
-// it. A fresh press still answers. X repeats a held key as a release and a
-// press at the same time, and Qt does not always flag that press as a
-// repeat, so the pair is recognised here too.
-class TRepeatedKeyFilter final : public QObject {
+// While it lives, the keys that answer a prompt count only when pressed
+// afresh after the player could have read it: not when typed ahead, already
+// on their way as the prompt took the keyboard (a press meant for the board,
+// an Enter meant for the prompt before), and not the repeats of a key held
+// down. X repeats a held key as a release and a press at the same time, and
+// Qt does not always flag that press as a repeat, so the pair is recognised
+// here too.
+class TAnswerKeyFilter final : public QObject {
 public:
-    explicit TRepeatedKeyFilter(const QWidget& prompt) : m_prompt(prompt)
+    explicit TAnswerKeyFilter(const QWidget& prompt) : m_prompt(prompt)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~TRepeatedKeyFilter() override { QCoreApplication::instance()->removeEventFilter(this); }
-    TRepeatedKeyFilter(const TRepeatedKeyFilter&) = delete;
-    TRepeatedKeyFilter& operator=(const TRepeatedKeyFilter&) = delete;
+    ~TAnswerKeyFilter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TAnswerKeyFilter(const TAnswerKeyFilter&) = delete;
+    TAnswerKeyFilter& operator=(const TAnswerKeyFilter&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == &m_prompt && event->type() == QEvent::WindowActivate &&
+            !m_active.isValid()) {
+            m_active.start();
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
             return false;
         }
@@ -85,18 +95,20 @@ protected:
         }
         const bool repeated =
             key->isAutoRepeat() || m_lastRelease == std::pair{key->key(), key->timestamp()};
-        return repeated && IsAnswerKey(key->key());
+        const bool typedAhead = !m_active.isValid() || m_active.elapsed() < TypedAheadMs;
+        return (repeated || typedAhead) && IsAnswerKey(key->key());
     }
 
 private:
     const QWidget& m_prompt;
+    QElapsedTimer m_active;
     std::pair<int, quint64> m_lastRelease{Qt::Key_unknown, 0};
 };
 
 // Every prompt waits for its answer here.
 int ExecPrompt(QDialog& prompt)
 {
-    const TRepeatedKeyFilter filter(prompt);
+    const TAnswerKeyFilter filter(prompt);
     return prompt.exec();
 }
 

@@ -4,9 +4,10 @@
 # numbered deal with no playable pair bring "no more moves", and Hint after it
 # brings it again; each box is mapped and stays until Enter answers it. Also
 # with Enter and the next press at once, with Enter held until it repeats
-# (before and while the second box opens), and with presses arriving while
-# the box opens. With "lost", the presses play a deal down to one stack and
-# the loss message comes first.
+# (before and while the second box opens), with presses arriving while the
+# box opens, and with Enter typed ahead as it opens, which must not answer
+# it. With "lost", the presses play a deal down to one stack and the loss
+# message comes first.
 # Skips (77) when a tool is missing.
 # Usage: tst_stuck_board.sh <velumi> <velumi_board_clicks> [stuck|lost]
 set -u
@@ -57,30 +58,46 @@ answer_box() {
     within 50 box_gone "$1" || fail "$round: Enter did not answer the $2 box"
 }
 
+# The search for a lost board starts where it found one, to stay quick.
 first_message=no-moves
-[ "$ending" = lost ] && first_message=loss
-"$board_clicks" "$ending" 1 646 >"$work/clicks" || fail "no deal for the $ending board"
+first_deal=1
+if [ "$ending" = lost ]; then
+    first_message=loss
+    first_deal=646
+fi
+"$board_clicks" "$ending" 1 $first_deal >"$work/clicks" || fail "no deal for the $ending board"
 deal=$(sed -n 's/^deal //p' "$work/clicks")
 
 # First start writes the settings; every round then starts from the deal.
 start_game
 close_game
 
-for round in plain quick held repeating busy; do
+rounds="plain quick held repeating busy ahead"
+# The loss takes a whole game of presses: the quick answers are the same as
+# with the stuck board, so it runs the plain round and the ones where input
+# comes as the box opens.
+[ "$ending" = lost ] && rounds="plain busy ahead"
+for round in $rounds; do
     start_game --deal "$deal"
     xdotool getwindowname "$main" | grep -q -x "Velumi — deal $deal" ||
         fail "$round: the game did not start with deal $deal"
     xdotool windowactivate --sync "$main"
     board_origin
-    # shellcheck disable=SC2046
-    if [ $round = busy ]; then
+    case $round in
+    busy)
         # Presses go on while the box opens: the last pair's second press
         # comes twice more at once.
         last=$(press_commands | sed 's/.*\(mousemove\)/\1/')
-        xdotool $(press_commands) $last $last
-    else
-        xdotool $(press_commands)
-    fi
+        extra="$last $last"
+        ;;
+    ahead)
+        # Enter typed ahead, before anyone could have read the box.
+        extra="key Return sleep 0.05 key Return sleep 0.05 key Return"
+        ;;
+    *) extra= ;;
+    esac
+    # shellcheck disable=SC2046,SC2086
+    xdotool $(press_commands) $extra
     expect_waiting_box "$first_message"
     first=$box
     case $round in

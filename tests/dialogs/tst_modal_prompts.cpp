@@ -52,23 +52,35 @@ void WhenDialogOpens(std::function<void(QDialog&)> act)
     });
 }
 
-// How a held key's repeat reaches a prompt: flagged as a repeat, or as X
-// sends it, a release and a press at the same time that Qt does not always flag.
-enum class TRepeat { None, Flagged, SameTime };
+// How a key reaches a prompt before its answer: pressed and released at once
+// as the prompt opens (typed ahead), or repeated while held down, flagged as a
+// repeat or, as X sends it, as a release and a press at the same time that Qt
+// does not always flag.
+enum class TInput { TypedAhead, FlaggedRepeat, SameTimeRepeat };
+
+// Longer than a prompt ignores keys after it opens.
+constexpr int SettleMs = 600;
 
 // Sends a press of key at time to the widget of the dialog that has, or would
-// have, the keyboard focus; true when the dialog is still open after it.
-bool OpenAfterPress(QDialog& dialog, int key, quint64 time, TRepeat repeat)
+// have, the keyboard focus, and for a fresh press its release; true when the
+// dialog is still open after it.
+bool OpenAfterPress(QDialog& dialog, int key, quint64 time, TInput input)
 {
     QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
-    if (repeat == TRepeat::SameTime) {
+    if (input == TInput::SameTimeRepeat) {
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         release.setTimestamp(time);
         QApplication::sendEvent(target, &release);
     }
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat == TRepeat::Flagged);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(),
+                    input == TInput::FlaggedRepeat);
     press.setTimestamp(time);
     QApplication::sendEvent(target, &press);
+    if (input == TInput::TypedAhead && dialog.isVisible()) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        release.setTimestamp(time + 20);
+        QApplication::sendEvent(target, &release);
+    }
     return dialog.isVisible();
 }
 
@@ -98,7 +110,7 @@ struct TBoxSeen {
 
 } // namespace
 
-Q_DECLARE_METATYPE(TRepeat)
+Q_DECLARE_METATYPE(TInput)
 
 class TestModalPrompts : public QObject {
     Q_OBJECT
@@ -192,15 +204,24 @@ void TestModalPrompts::onlyAFreshPressAnswers_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("key");
-    QTest::addColumn<TRepeat>("repeat");
+    QTest::addColumn<TInput>("input");
+    const std::pair<const char*, TInput> inputs[] = {{"typed ahead", TInput::TypedAhead},
+                                                     {"flagged repeat", TInput::FlaggedRepeat},
+                                                     {"same-time repeat", TInput::SameTimeRepeat}};
+    const std::pair<const char*, Qt::Key> keys[] = {{"Return", Qt::Key_Return},
+                                                    {"Enter", Qt::Key_Enter},
+                                                    {"Escape", Qt::Key_Escape},
+                                                    {"Space", Qt::Key_Space}};
     for (const char* kind : {"information", "error", "confirm", "integer"}) {
-        for (const auto& [name, key] :
-             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
-              std::pair{"Escape", Qt::Key_Escape}}) {
-            QTest::addRow("%s, %s, flagged", kind, name)
-                << QString::fromLatin1(kind) << int(key) << TRepeat::Flagged;
-            QTest::addRow("%s, %s, same time", kind, name)
-                << QString::fromLatin1(kind) << int(key) << TRepeat::SameTime;
+        for (const auto& [keyName, key] : keys) {
+            // Space presses a box's button; in the number prompt it is typing.
+            if (key == Qt::Key_Space && QByteArray(kind) == "integer") {
+                continue;
+            }
+            for (const auto& [inputName, input] : inputs) {
+                QTest::addRow("%s, %s, %s", kind, keyName, inputName)
+                    << QString::fromLatin1(kind) << int(key) << input;
+            }
         }
     }
 }
@@ -209,21 +230,28 @@ void TestModalPrompts::onlyAFreshPressAnswers()
 {
     QFETCH(QString, kind);
     QFETCH(int, key);
-    QFETCH(TRepeat, repeat);
-    // The key's repeats, as while it is held down from before the prompt
-    // opened, leave the prompt open; the next fresh press answers it.
+    QFETCH(TInput, input);
+    // A key pressed as the prompt opens, before anyone could have read it, and
+    // the repeats of a key held down leave the prompt open; a fresh press
+    // once it has been shown a while answers it.
     bool seen = false;
-    bool openAfterRepeats = false;
+    bool openAfterInput = false;
     bool openAfterPress = true;
     WhenDialogOpens([&](QDialog& dialog) {
         seen = true;
-        openAfterRepeats =
-            OpenAfterPress(dialog, key, 1000, repeat) && OpenAfterPress(dialog, key, 1040, repeat);
-        openAfterPress = OpenAfterPress(dialog, key, 2000, TRepeat::None);
+        if (input == TInput::TypedAhead) {
+            openAfterInput = OpenAfterPress(dialog, key, 1000, input);
+            QTest::qWait(SettleMs);
+        } else {
+            QTest::qWait(SettleMs);
+            openAfterInput = OpenAfterPress(dialog, key, 1000, input) &&
+                             OpenAfterPress(dialog, key, 1040, input);
+        }
+        openAfterPress = OpenAfterPress(dialog, key, 2000, TInput::TypedAhead);
     });
     OpenPrompt(kind);
     QVERIFY(seen);
-    QVERIFY(openAfterRepeats);
+    QVERIFY(openAfterInput);
     QVERIFY(!openAfterPress);
 }
 
