@@ -36,7 +36,7 @@ press_commands() {
     done
 }
 
-# The Hint button, first of the second tool bar.
+# The Hint button, first of the second tool bar; the first is 165 pixels wide.
 click_hint_button() {
     printf 'mousemove --window %s %s %s click 1' "$main" $((165 + 12)) $((menu_height + 14))
 }
