@@ -8,62 +8,9 @@
 set -u
 velumi=$1
 
-for tool in Xvfb openbox xdotool xprop sqlite3; do
-    if ! command -v $tool >/dev/null 2>&1; then
-        echo "$tool is not installed: skipped"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/velumi.log" ] && cat "$work/velumi.log"
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-within() {
-    limit=$1
-    shift
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        [ $tries -le "$limit" ] || return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-within 100 test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-within 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
-
-mkdir "$work/config"
-export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
-store="$work/config/velumi/registry.sqlite3"
-
-start_game() {
-    "$velumi" >"$work/velumi.log" 2>&1 &
-    app_pid=$!
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velumi — deal [0-9]+$' | head -n 1)
-    [ -n "$main" ] || fail "the game window did not appear"
-}
+. "$(dirname "$0")/x_session.sh"
+require_tools Xvfb openbox xdotool xprop xwininfo sqlite3
+start_x_session
 
 # The game's windows, bottom to top, as the window manager stacks them.
 stacking() {
@@ -72,21 +19,6 @@ stacking() {
 
 hex() {
     printf '0x%x' "$1"
-}
-
-# A shown window titled like the main window that is not the main window.
-find_box() {
-    for window in $(xdotool search --onlyvisible --name '^Velumi$' 2>/dev/null); do
-        if [ "$window" != "$main" ]; then
-            box=$window
-            return 0
-        fi
-    done
-    return 1
-}
-
-box_shown() {
-    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
 }
 
 # Game > View Scores, through the menu with the mouse and the keyboard.
@@ -101,10 +33,7 @@ open_scores() {
 # First start: the store is made with its defaults; then a score record that
 # cannot be read.
 start_game
-xdotool windowactivate --sync "$main" key alt+F4
-within 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the game did not close"
-wait "$app_pid"
-app_pid=
+close_game
 sqlite3 "$store" "INSERT OR IGNORE INTO key(path) VALUES('Software\\velumi\\/scores/');
     INSERT OR REPLACE INTO value(key, name, type, data)
     VALUES('Software\\velumi\\/scores/', '1', 4, 7);" || fail "cannot damage the store"
@@ -125,8 +54,7 @@ for round in 1 2 3; do
     sleep 2
     box_shown "$box" || fail "round $round: the box went away unanswered"
     xdotool key Return
-    within 50 sh -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" ||
-        fail "round $round: Enter did not answer the box"
+    within 50 box_gone "$box" || fail "round $round: Enter did not answer the box"
     xdotool windowactivate --sync "$scores" key Escape
     within 50 sh -c "! xwininfo -id $scores | grep -q IsViewable" ||
         fail "round $round: Scores did not close"

@@ -1,5 +1,6 @@
 // Qt's own prompts: the boxes' kind, title, text and parent, the save dialog's
-// settings, and the guard that shows a slot's error.
+// settings, that only a fresh key press answers a prompt, and the guard that
+// shows a slot's error.
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
@@ -33,6 +35,70 @@ template <typename TWindow> void WhenModalOpens(std::function<void(const TWindow
     });
 }
 
+// Runs act on the modal dialog once it is open, then closes it if act left
+// it open, so the test never blocks.
+void WhenDialogOpens(std::function<void(QDialog&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            WhenDialogOpens(act);
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+}
+
+// How a key reaches a prompt before its answer: pressed and released at once
+// as the prompt opens (typed ahead), or repeated while held down, flagged as a
+// repeat or, as X sends it, as a release and a press at the same time that Qt
+// does not always flag.
+enum class TInput { TypedAhead, FlaggedRepeat, SameTimeRepeat };
+
+// Longer than a prompt ignores keys after it opens.
+constexpr int SettleMs = 600;
+
+// Sends a press of key at time to the widget of the dialog that has, or would
+// have, the keyboard focus, and for a fresh press its release; true when the
+// dialog is still open after it.
+bool OpenAfterPress(QDialog& dialog, int key, quint64 time, TInput input)
+{
+    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    if (input == TInput::SameTimeRepeat) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        release.setTimestamp(time);
+        QApplication::sendEvent(target, &release);
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(),
+                    input == TInput::FlaggedRepeat);
+    press.setTimestamp(time);
+    QApplication::sendEvent(target, &press);
+    if (input == TInput::TypedAhead && dialog.isVisible()) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        release.setTimestamp(time + 20);
+        QApplication::sendEvent(target, &release);
+    }
+    return dialog.isVisible();
+}
+
+// Opens the prompt of that kind with Qt's own prompts.
+void OpenPrompt(const QString& kind)
+{
+    if (kind == "information") {
+        ModalPrompts().Information(nullptr, QStringLiteral("text"));
+    } else if (kind == "error") {
+        ModalPrompts().Error(nullptr, QStringLiteral("text"));
+    } else if (kind == "confirm") {
+        ModalPrompts().Confirm(nullptr, QStringLiteral("text"));
+    } else {
+        ModalPrompts().Integer(nullptr, QStringLiteral("Play Deal"), QStringLiteral("Deal number:"),
+                               5, 1, 9);
+    }
+}
+
 struct TBoxSeen {
     bool Seen = false;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -44,6 +110,8 @@ struct TBoxSeen {
 
 } // namespace
 
+Q_DECLARE_METATYPE(TInput)
+
 class TestModalPrompts : public QObject {
     Q_OBJECT
 private slots:
@@ -51,6 +119,8 @@ private slots:
     void boxesHaveTheirKindTitleAndText_data();
     void boxesHaveTheirKindTitleAndText();
     void saveDialogOffersTheFiltersAndSuffix();
+    void onlyAFreshPressAnswers_data();
+    void onlyAFreshPressAnswers();
     void boxParentIsTheWindowOnTop_data();
     void boxParentIsTheWindowOnTop();
     void boxOverAWindowOnTopSharesItsLayer();
@@ -128,6 +198,61 @@ void TestModalPrompts::saveDialogOffersTheFiltersAndSuffix()
     QCOMPARE(selectedFilter, QStringLiteral("Excel Comma Separated (*.csv)"));
     // Cancelling gives a null name, which the Scores window takes as "do nothing".
     QVERIFY(chosen.isNull());
+}
+
+void TestModalPrompts::onlyAFreshPressAnswers_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<TInput>("input");
+    const std::pair<const char*, TInput> inputs[] = {{"typed ahead", TInput::TypedAhead},
+                                                     {"flagged repeat", TInput::FlaggedRepeat},
+                                                     {"same-time repeat", TInput::SameTimeRepeat}};
+    const std::pair<const char*, Qt::Key> keys[] = {{"Return", Qt::Key_Return},
+                                                    {"Enter", Qt::Key_Enter},
+                                                    {"Escape", Qt::Key_Escape},
+                                                    {"Space", Qt::Key_Space}};
+    for (const char* kind : {"information", "error", "confirm", "integer"}) {
+        for (const auto& [keyName, key] : keys) {
+            // Space presses a box's button; in the number prompt it is typing.
+            if (key == Qt::Key_Space && QByteArray(kind) == "integer") {
+                continue;
+            }
+            for (const auto& [inputName, input] : inputs) {
+                QTest::addRow("%s, %s, %s", kind, keyName, inputName)
+                    << QString::fromLatin1(kind) << int(key) << input;
+            }
+        }
+    }
+}
+
+void TestModalPrompts::onlyAFreshPressAnswers()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    QFETCH(TInput, input);
+    // A key pressed as the prompt opens, before anyone could have read it, and
+    // the repeats of a key held down leave the prompt open; a fresh press
+    // once it has been shown a while answers it.
+    bool seen = false;
+    bool openAfterInput = false;
+    bool openAfterPress = true;
+    WhenDialogOpens([&](QDialog& dialog) {
+        seen = true;
+        if (input == TInput::TypedAhead) {
+            openAfterInput = OpenAfterPress(dialog, key, 1000, input);
+            QTest::qWait(SettleMs);
+        } else {
+            QTest::qWait(SettleMs);
+            openAfterInput = OpenAfterPress(dialog, key, 1000, input) &&
+                             OpenAfterPress(dialog, key, 1040, input);
+        }
+        openAfterPress = OpenAfterPress(dialog, key, 2000, TInput::TypedAhead);
+    });
+    OpenPrompt(kind);
+    QVERIFY(seen);
+    QVERIFY(openAfterInput);
+    QVERIFY(!openAfterPress);
 }
 
 void TestModalPrompts::boxParentIsTheWindowOnTop_data()
