@@ -123,6 +123,7 @@ private slots:
     void onlyAFreshPressAnswers();
     void boxParentIsTheWindowOnTop_data();
     void boxParentIsTheWindowOnTop();
+    void boxOverAWindowOnTopSharesItsLayer_data();
     void boxOverAWindowOnTopSharesItsLayer();
     void guardedSlotShowsTheErrorAndGoesOn();
 };
@@ -291,8 +292,17 @@ void TestModalPrompts::boxParentIsTheWindowOnTop()
     QCOMPARE(resolved, expected == "plain" ? &plain : windows.at(expected));
 }
 
+void TestModalPrompts::boxOverAWindowOnTopSharesItsLayer_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("information") << "information";
+    QTest::newRow("error") << "error";
+    QTest::newRow("confirm") << "confirm";
+}
+
 void TestModalPrompts::boxOverAWindowOnTopSharesItsLayer()
 {
+    QFETCH(QString, kind);
     QMainWindow main;
     QDialog onTop(&main, Qt::Dialog | Qt::WindowStaysOnTopHint);
     main.show();
@@ -303,7 +313,7 @@ void TestModalPrompts::boxOverAWindowOnTopSharesItsLayer()
         parent = box.parentWidget();
         onTopFlag = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     });
-    ModalPrompts().Error(nullptr, QStringLiteral("text"));
+    OpenPrompt(kind);
     QCOMPARE(parent, &onTop);
     QVERIFY(onTopFlag);
 }
