@@ -151,26 +151,10 @@ void TBoardView::BuildFrame()
         m_lastImage.format() != m_image.format()) {
         PaintPattern(painter, fit, ratio);
     } else {
-        const QRect changed = ChangedRect(m_lastImage, m_image);
-        const QRectF inFrame(boardInFrame.topLeft() + QPointF(changed.topLeft()) * imageToDevice,
-                             QSizeF(changed.size()) * imageToDevice);
-        // Whole rows of the board: along a row each pixel's source steps on
-        // from the row's first, so rows begun elsewhere would round otherwise.
-        const QRect rows = inFrame.toAlignedRect().adjusted(0, -ScalingMargin, 0, ScalingMargin);
-        target = changed.isEmpty()
-                     ? QRectF()
-                     : QRectF(boardInFrame.left(), rows.top(), boardInFrame.width(), rows.height())
-                           .intersected(boardInFrame);
+        target = ChangedRows(boardInFrame, imageToDevice);
     }
     if (!target.isEmpty()) {
-        QImage pixels = m_image;
-        pixels.setDevicePixelRatio(1);
-        QBrush brush(pixels);
-        QTransform transform;
-        transform.translate(boardInFrame.x(), boardInFrame.y());
-        transform.scale(imageToDevice, imageToDevice);
-        brush.setTransform(transform);
-        painter.fillRect(target, brush);
+        PaintBoard(painter, boardInFrame, imageToDevice, target);
     }
     painter.end();
     m_frame.setDevicePixelRatio(ratio);
@@ -178,6 +162,34 @@ void TBoardView::BuildFrame()
     // Shares the pixels until the next drawing onto the image copies them.
     m_lastImage = m_image;
     m_framePatternKey = m_pattern.cacheKey();
+}
+
+QRectF TBoardView::ChangedRows(const QRectF& boardInFrame, double imageToDevice) const
+{
+    const QRect changed = ChangedRect(m_lastImage, m_image);
+    if (changed.isEmpty()) {
+        return {};
+    }
+    const QRectF inFrame(boardInFrame.topLeft() + QPointF(changed.topLeft()) * imageToDevice,
+                         QSizeF(changed.size()) * imageToDevice);
+    // Whole rows of the board: along a row each pixel's source steps on
+    // from the row's first, so rows begun elsewhere would round otherwise.
+    const QRect rows = inFrame.toAlignedRect().adjusted(0, -ScalingMargin, 0, ScalingMargin);
+    return QRectF(boardInFrame.left(), rows.top(), boardInFrame.width(), rows.height())
+        .intersected(boardInFrame);
+}
+
+void TBoardView::PaintBoard(QPainter& painter, const QRectF& boardInFrame, double imageToDevice,
+                            const QRectF& target) const
+{
+    QImage pixels = m_image;
+    pixels.setDevicePixelRatio(1);
+    QBrush brush(pixels);
+    QTransform transform;
+    transform.translate(boardInFrame.x(), boardInFrame.y());
+    transform.scale(imageToDevice, imageToDevice);
+    brush.setTransform(transform);
+    painter.fillRect(target, brush);
 }
 
 void TBoardView::paintEvent(QPaintEvent* event)

@@ -68,6 +68,12 @@ private:
     bool IsUnscaled() const;
     void BuildFrame();
     void PaintPattern(QPainter& painter, const TBoardFit& fit, qreal ratio) const;
+    // The whole rows of the frame's board that hold a pixel changed since
+    // the last frame; empty when none changed.
+    QRectF ChangedRows(const QRectF& boardInFrame, double imageToDevice) const;
+    // Scales the board picture into target, a part of the board in the frame.
+    void PaintBoard(QPainter& painter, const QRectF& boardInFrame, double imageToDevice,
+                    const QRectF& target) const;
 
     QImage m_image;
     QImage m_pattern;
