@@ -1,34 +1,36 @@
 // The solver's search, shared by the files that implement it: the search
-// state, the moves it tries and the checks that cut lost lines short.
+// state, the pairings it settles on and the checks that cut lost lines short.
 #pragma once
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <random>
-#include <utility>
 #include <vector>
 
 #include "board/solver.h"
+#include "board/solver_order.h"
 #include "board/solver_state.h"
 #include "board/solver_table.h"
 
 enum class TSolveOutcome { Won, Lost, OutOfBudget, Restart };
 
-struct TSolverMove {
-    int First = 0;
-    int Second = 0;
-    int Score = 0;
-};
-
-// At most three pairs per face (three free tiles of four), four tiles per face.
-inline constexpr int MaxMoves = 3 * TileCount / 4 + 3;
-using TSolverMoves = std::array<TSolverMove, MaxMoves>;
-
 struct TSolverFace {
     TTileSet Tiles;
     std::array<int, TilesPerFace> Members{}; // tile indices, ascending
     int Size = 0;
+    int Quad = -1; // index among the faces of four tiles, -1 for others
+};
+
+// The three ways to split a face's four tiles into two pairs, as positions in Members.
+inline constexpr std::array<std::array<int, 4>, 3> FacePairings = {
+    {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}}};
+
+// A face to branch on and its pairings worth trying, the most promising first.
+struct TSolverChoice {
+    int Face = -1;
+    std::array<int, 3> Pairings{};
+    int Count = 0;
 };
 
 class TSolverSearch {
@@ -37,22 +39,40 @@ public:
     TSolveResult Run();
 
 private:
+    // A removed pair (First >= 0, with the face's pairing it cleared) or a settled pairing.
+    struct TStep {
+        int First = -1;
+        int Second = -1;
+        int Face = -1;
+        int Pairing = -1;
+    };
+
     TSolveOutcome Search();
-    void TakeForced();
+    bool Settle();
+    bool TakeForced();
+    void TakePair(int first, int second);
+    void Commit(int face, int pairing);
+    void SetPairing(int face, int pairing);
+    void UndoTo(std::size_t mark);
+    bool IsOutOfBudget();
+    std::vector<TTilePair> Sequence() const;
+    TSolverKey Key() const { return TSolverKey{m_state.Present(), m_pairingBits}; }
+    std::uint64_t Hash() const { return m_state.Hash() ^ m_pairingHash; }
+
+    bool CanClearOptimistically();
+    // solver_choice.cpp
     bool IsHopeless() const;
-    int Moves(TSolverMoves& moves) const;
-    void AddFaceMoves(const TSolverFace& face, TSolverMoves& moves, int& count) const;
-    bool Strands(const TSolverFace& face, int first, int second) const;
-    bool MustPrecede(int from, int to) const;
+    int Partner(int index) const;
+    int Propagate();
+    int ViablePairings(const TSolverFace& face) const;
+    bool Choose(TSolverChoice& choice) const;
+    int PairingScore(const TSolverFace& face, int pairing) const;
+    int Value(int index) const;
     const TSolverFace& FaceOf(int index) const
     {
         return m_faces[static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)])];
     }
-    int Score(int first, int second) const;
-    void TakePair(int first, int second);
-    void UndoTo(std::size_t mark);
-    bool IsOutOfBudget();
-    std::vector<TTilePair> Sequence() const;
+    int PresentOf(int face) const { return m_present[static_cast<std::size_t>(face)]; }
 
     const TSolverPosition& m_position;
     TSolveBudget m_budget;
@@ -62,8 +82,17 @@ private:
     int m_noise = 0;
     mutable std::mt19937 m_engine;
     TSolverState m_state;
+    TSolverOrder m_order;
     std::vector<TSolverFace> m_faces;
-    std::vector<int> m_faceOf; // face per tile index
-    std::vector<std::pair<int, int>> m_path;
+    std::vector<int> m_faceOf;  // face per tile index
+    std::vector<int> m_pairing; // settled pairing per face, -1 for none
+    std::vector<int> m_present; // present tiles per face
+    std::vector<bool> m_opened; // scratch for CanClearOptimistically
+    std::vector<int> m_viable;  // per face, a bit per pairing not yet ruled out
+    std::array<int, TileCount> m_partner{};
+    std::array<std::uint64_t, 2> m_pairingBits{};
+    std::uint64_t m_pairingHash = 0;
+    std::vector<std::uint64_t> m_pairingKeys; // Zobrist key per face of four and pairing
+    std::vector<TStep> m_trail;
     TSolverTable m_lost;
 };
