@@ -105,11 +105,13 @@ int TSolverSearch::ViablePairings(const TSolverFace& face) const
     return viable;
 }
 
-// The open face of four with two or more free tiles whose best pairing looks
-// best, its viable pairings best first. False when no such face exists: then
-// no pair can be played at all, and the position is lost.
-bool TSolverSearch::Choose(TSolverChoice& choice) const
+// The open face of four with two or more free tiles that has the fewest
+// pairings left, the best looking among equals, with its pairings best first.
+// Empty when no such face exists: then no pair can be played at all, and the
+// position is lost; empty too when a face has no pairing left.
+TSolverChoice TSolverSearch::Choose()
 {
+    TSolverChoice choice;
     int bestScore = 0;
     for (std::size_t face = 0; face < m_faces.size(); ++face) {
         const TSolverFace& entry = m_faces[face];
@@ -117,26 +119,54 @@ bool TSolverSearch::Choose(TSolverChoice& choice) const
             !(entry.Tiles & m_state.Free()).HasSeveral()) {
             continue;
         }
-        std::array<std::pair<int, int>, 3> ranked{};
-        ranked.fill({std::numeric_limits<int>::min(), -1});
-        int count = 0;
-        for (int pairing = 0; pairing < 3; ++pairing) {
-            if ((m_viable[face] >> pairing & 1) != 0) {
-                ranked[static_cast<std::size_t>(count++)] = {PairingScore(entry, pairing), pairing};
-            }
+        const TSolverChoice ranked = RankPairings(static_cast<int>(face));
+        if (ranked.Count == 0) {
+            return ranked;
         }
-        std::sort(ranked.begin(), ranked.end(), std::greater<>());
-        if (choice.Face < 0 || ranked[0].first > bestScore) {
-            bestScore = ranked[0].first;
-            choice.Face = static_cast<int>(face);
-            choice.Count = count;
-            for (int i = 0; i < count; ++i) {
-                choice.Pairings[static_cast<std::size_t>(i)] =
-                    ranked[static_cast<std::size_t>(i)].second;
-            }
+        const int score = PairingScore(entry, ranked.Pairings[0]);
+        if (choice.Face < 0 || ranked.Count < choice.Count ||
+            (ranked.Count == choice.Count && score > bestScore)) {
+            bestScore = score;
+            choice = ranked;
         }
     }
-    return choice.Face >= 0;
+    return choice;
+}
+
+// The face's pairings that the order graph and the optimistic play leave open, best first.
+TSolverChoice TSolverSearch::RankPairings(int face)
+{
+    const TSolverFace& entry = m_faces[static_cast<std::size_t>(face)];
+    std::array<std::pair<int, int>, 3> ranked{};
+    ranked.fill({std::numeric_limits<int>::min(), -1});
+    TSolverChoice choice;
+    choice.Face = face;
+    for (int pairing = 0; pairing < 3; ++pairing) {
+        if ((m_viable[static_cast<std::size_t>(face)] >> pairing & 1) != 0 &&
+            SurvivesPairing(entry, pairing)) {
+            ranked[static_cast<std::size_t>(choice.Count++)] = {PairingScore(entry, pairing),
+                                                                pairing};
+        }
+    }
+    std::sort(ranked.begin(), ranked.end(), std::greater<>());
+    for (int i = 0; i < choice.Count; ++i) {
+        choice.Pairings[static_cast<std::size_t>(i)] = ranked[static_cast<std::size_t>(i)].second;
+    }
+    return choice;
+}
+
+// Whether the optimistic play still clears the board with this pairing settled.
+bool TSolverSearch::SurvivesPairing(const TSolverFace& face, int pairing)
+{
+    for (int slot = 0; slot < TilesPerFace; ++slot) {
+        m_partner[static_cast<std::size_t>(MemberAt(face, pairing, slot))] =
+            MemberAt(face, pairing, slot ^ 1);
+    }
+    const bool survives = CanClearOptimistically();
+    for (const int member : face.Members) {
+        m_partner[static_cast<std::size_t>(member)] = -1;
+    }
+    return survives;
 }
 
 // A pairing that plays a pair now scores what that pair uncovers, less how

@@ -27,17 +27,15 @@ TSolveOutcome TSolverSearch::Search()
         return TSolveOutcome::Restart;
     }
     ++m_nodes;
-    TSolverChoice choice;
-    if (Choose(choice)) {
-        for (int i = 0; i < choice.Count; ++i) {
-            const std::size_t before = m_trail.size();
-            Commit(choice.Face, choice.Pairings[static_cast<std::size_t>(i)]);
-            const TSolveOutcome outcome = Search();
-            if (outcome != TSolveOutcome::Lost) {
-                return outcome;
-            }
-            UndoTo(before);
+    const TSolverChoice choice = Choose();
+    for (int i = 0; i < choice.Count; ++i) {
+        const std::size_t before = m_trail.size();
+        Commit(choice.Face, choice.Pairings[static_cast<std::size_t>(i)]);
+        const TSolveOutcome outcome = Search();
+        if (outcome != TSolveOutcome::Lost) {
+            return outcome;
         }
+        UndoTo(before);
     }
     m_lost.Insert(key, hash);
     UndoTo(mark);

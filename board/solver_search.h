@@ -65,7 +65,9 @@ private:
     int Partner(int index) const;
     int Propagate();
     int ViablePairings(const TSolverFace& face) const;
-    bool Choose(TSolverChoice& choice) const;
+    TSolverChoice Choose();
+    TSolverChoice RankPairings(int face);
+    bool SurvivesPairing(const TSolverFace& face, int pairing);
     int PairingScore(const TSolverFace& face, int pairing) const;
     int Value(int index) const;
     const TSolverFace& FaceOf(int index) const
