@@ -94,6 +94,7 @@ TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget
         m_present.push_back(face.Size);
     }
     m_viable.assign(m_faces.size(), 0);
+    m_refuted.assign(m_faces.size(), 0);
 }
 
 TSolveResult TSolverSearch::Run()

@@ -63,7 +63,7 @@ int TSolverSearch::Propagate()
             PresentOf(static_cast<int>(face)) != TilesPerFace) {
             continue;
         }
-        const int viable = ViablePairings(m_faces[face]);
+        const int viable = ViablePairings(m_faces[face]) & ~m_refuted[face];
         m_viable[face] = viable;
         if (viable == 0) {
             return -1;
@@ -115,13 +115,16 @@ TSolverChoice TSolverSearch::Choose()
     int bestScore = 0;
     for (std::size_t face = 0; face < m_faces.size(); ++face) {
         const TSolverFace& entry = m_faces[face];
-        if (entry.Quad < 0 || m_pairing[face] >= 0 ||
-            !(entry.Tiles & m_state.Free()).HasSeveral()) {
+        if (entry.Quad < 0 || m_pairing[face] >= 0 || PresentOf(static_cast<int>(face)) != 4) {
             continue;
         }
+        const bool playable = (entry.Tiles & m_state.Free()).HasSeveral();
         const TSolverChoice ranked = RankPairings(static_cast<int>(face));
-        if (ranked.Count == 0) {
+        if (ranked.Count <= 1) {
             return ranked;
+        }
+        if (!playable) {
+            continue;
         }
         const int score = PairingScore(entry, ranked.Pairings[0]);
         if (choice.Face < 0 || ranked.Count < choice.Count ||
@@ -142,8 +145,12 @@ TSolverChoice TSolverSearch::RankPairings(int face)
     TSolverChoice choice;
     choice.Face = face;
     for (int pairing = 0; pairing < 3; ++pairing) {
-        if ((m_viable[static_cast<std::size_t>(face)] >> pairing & 1) != 0 &&
-            SurvivesPairing(entry, pairing)) {
+        if ((m_viable[static_cast<std::size_t>(face)] >> pairing & 1) == 0) {
+            continue;
+        }
+        if (!SurvivesPairing(entry, pairing)) {
+            Refute(face, pairing);
+        } else {
             ranked[static_cast<std::size_t>(choice.Count++)] = {PairingScore(entry, pairing),
                                                                 pairing};
         }

@@ -12,30 +12,44 @@
  */
 bool TSolverSearch::CanClearOptimistically()
 {
-    std::array<int, TileCount> taken{};
+    m_opened.assign(m_faces.size(), false);
+    m_work.clear();
+    m_state.Free().ForEach([&](int index) { m_work.push_back(index); });
     std::size_t count = 0;
-    std::vector<bool>& opened = m_opened;
-    opened.assign(m_faces.size(), false);
-    for (bool progress = true; progress;) {
-        progress = false;
-        const TTileSet free = m_state.Free();
-        free.ForEach([&](int index) {
-            const int partner = m_partner[static_cast<std::size_t>(index)];
-            const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
-            const bool mayGo =
-                partner >= 0 ? !m_state.Present().Contains(partner) || m_state.IsFree(partner)
-                             : opened[face] || (m_faces[face].Tiles & m_state.Free()).HasSeveral();
-            if (mayGo) {
-                m_state.Take(index);
-                taken[count++] = index;
-                opened[face] = partner < 0;
-                progress = true;
-            }
-        });
+    while (!m_work.empty()) {
+        const int index = m_work.back();
+        m_work.pop_back();
+        if (!m_state.IsFree(index) || !MayGoOptimistically(index)) {
+            continue;
+        }
+        m_state.Take(index);
+        m_taken[count++] = index;
+        const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
+        const int partner = m_partner[static_cast<std::size_t>(index)];
+        // Whatever this removal may have let go next.
+        m_state.ForEachDependent(index, [&](int other) { m_work.push_back(other); });
+        if (partner >= 0) {
+            m_work.push_back(partner);
+        } else {
+            m_opened[face] = true;
+            (m_faces[face].Tiles & m_state.Free()).ForEach([&](int other) {
+                m_work.push_back(other);
+            });
+        }
     }
     const bool cleared = m_state.Present().IsEmpty();
     while (count > 0) {
-        m_state.Restore(taken[--count]);
+        m_state.Restore(m_taken[--count]);
     }
     return cleared;
+}
+
+bool TSolverSearch::MayGoOptimistically(int index) const
+{
+    const int partner = m_partner[static_cast<std::size_t>(index)];
+    if (partner >= 0) {
+        return !m_state.Present().Contains(partner) || m_state.IsFree(partner);
+    }
+    const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
+    return m_opened[face] || (m_faces[face].Tiles & m_state.Free()).HasSeveral();
 }

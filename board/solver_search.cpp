@@ -117,6 +117,15 @@ void TSolverSearch::Commit(int face, int pairing)
     m_trail.push_back(TStep{-1, -1, face, -1});
 }
 
+// What the optimistic play rules out here stays ruled out in every position
+// reached from here, so it is kept until the search steps back past this point.
+void TSolverSearch::Refute(int face, int pairing)
+{
+    int& refuted = m_refuted[static_cast<std::size_t>(face)];
+    m_trail.push_back(TStep{RefuteStep, -1, face, refuted});
+    refuted |= 1 << pairing;
+}
+
 void TSolverSearch::SetPairing(int face, int pairing)
 {
     const auto index = static_cast<std::size_t>(face);
@@ -142,6 +151,10 @@ void TSolverSearch::UndoTo(std::size_t mark)
     while (m_trail.size() > mark) {
         const TStep step = m_trail.back();
         m_trail.pop_back();
+        if (step.First == RefuteStep) {
+            m_refuted[static_cast<std::size_t>(step.Face)] = step.Pairing;
+            continue;
+        }
         if (step.First < 0) {
             SetPairing(step.Face, -1);
             continue;

@@ -39,7 +39,9 @@ public:
     TSolveResult Run();
 
 private:
-    // A removed pair (First >= 0, with the face's pairing it cleared) or a settled pairing.
+    // A removed pair (First >= 0, with the face's pairing it cleared), a
+    // settled pairing (First -1) or a refuted one (RefuteStep, with the old mask).
+    static constexpr int RefuteStep = -2;
     struct TStep {
         int First = -1;
         int Second = -1;
@@ -53,6 +55,7 @@ private:
     void TakePair(int first, int second);
     void Commit(int face, int pairing);
     void SetPairing(int face, int pairing);
+    void Refute(int face, int pairing);
     void UndoTo(std::size_t mark);
     bool IsOutOfBudget();
     std::vector<TTilePair> Sequence() const;
@@ -60,6 +63,7 @@ private:
     std::uint64_t Hash() const { return m_state.Hash() ^ m_pairingHash; }
 
     bool CanClearOptimistically();
+    bool MayGoOptimistically(int index) const;
     // solver_choice.cpp
     bool IsHopeless() const;
     int Partner(int index) const;
@@ -89,7 +93,11 @@ private:
     std::vector<int> m_faceOf;  // face per tile index
     std::vector<int> m_pairing; // settled pairing per face, -1 for none
     std::vector<int> m_present; // present tiles per face
-    std::vector<bool> m_opened; // scratch for CanClearOptimistically
+    // Scratch for CanClearOptimistically.
+    std::vector<bool> m_opened;
+    std::vector<int> m_work;
+    std::array<int, TileCount> m_taken{};
+    std::vector<int> m_refuted; // per face, a bit per pairing the optimistic play ruled out
     std::vector<int> m_viable;  // per face, a bit per pairing not yet ruled out
     std::array<int, TileCount> m_partner{};
     std::array<std::uint64_t, 2> m_pairingBits{};
