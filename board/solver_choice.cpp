@@ -169,7 +169,7 @@ bool TSolverSearch::SurvivesPairing(const TSolverFace& face, int pairing)
         m_partner[static_cast<std::size_t>(MemberAt(face, pairing, slot))] =
             MemberAt(face, pairing, slot ^ 1);
     }
-    const bool survives = CanClearOptimistically();
+    const bool survives = RecordedPlayAllows(face, pairing) || CanClearOptimistically(false);
     for (const int member : face.Members) {
         m_partner[static_cast<std::size_t>(member)] = -1;
     }

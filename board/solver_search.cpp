@@ -64,7 +64,7 @@ bool TSolverSearch::Settle()
             return false;
         }
         if (settled == 0) {
-            return CanClearOptimistically();
+            return CanClearOptimistically(true);
         }
     }
 }

@@ -62,8 +62,12 @@ private:
     TSolverKey Key() const { return TSolverKey{m_state.Present(), m_pairingBits}; }
     std::uint64_t Hash() const { return m_state.Hash() ^ m_pairingHash; }
 
-    bool CanClearOptimistically();
+    bool CanClearOptimistically(bool record);
     bool MayGoOptimistically(int index) const;
+    int Released(int index) const;
+    void WakeAfter(int index);
+    int MatesFreeOrGone(int index) const;
+    bool RecordedPlayAllows(const TSolverFace& face, int pairing) const;
     // solver_choice.cpp
     bool IsHopeless() const;
     int Partner(int index) const;
@@ -97,6 +101,8 @@ private:
     std::vector<bool> m_opened;
     std::vector<int> m_work;
     std::array<int, TileCount> m_taken{};
+    // Per tile, MatesFreeOrGone when the recorded play took it, -1 when it did not.
+    std::array<int, TileCount> m_mates{};
     std::vector<int> m_refuted; // per face, a bit per pairing the optimistic play ruled out
     std::vector<int> m_viable;  // per face, a bit per pairing not yet ruled out
     std::array<int, TileCount> m_partner{};
