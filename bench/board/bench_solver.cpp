@@ -1,32 +1,11 @@
 // Speed of the solver: search steps per second, and whole solves of deals it
 // proves winnable. The figures over 1,000 deals per map come from measure_solver.
-#include <string>
-
 #include <benchmark/benchmark.h>
 
-#include "board/board.h"
-#include "board/board_effects.h"
-#include "board/random_source.h"
+#include "bench/board/bench_deal.h"
 #include "board/solver.h"
 
 namespace {
-
-class TQuietEffects final : public TBoardEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-};
-
-TSolverPosition DealtPosition(int map, std::uint32_t deal)
-{
-    TQuietEffects effects;
-    TDealRandom random(deal);
-    TBoard board(effects, random);
-    board.CreateTiles(map);
-    board.DealTiles();
-    return TSolverPosition::FromBoard(board);
-}
 
 TSolveBudget Nodes(std::uint64_t count)
 {
