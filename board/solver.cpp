@@ -27,7 +27,7 @@
 namespace {
 
 // A run of the search may expand this many nodes times its term of the Luby sequence.
-constexpr std::uint64_t RunUnit = 64;
+constexpr std::uint64_t RunUnit = 256;
 constexpr int NoiseRange = 20;
 
 // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for run 1, 2, ...
