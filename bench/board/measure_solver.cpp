@@ -82,6 +82,14 @@ TMapFigures MeasureMap(int map, const TSettings& settings)
         figures.Winnable += result.Verdict == TSolveVerdict::Winnable ? 1 : 0;
         figures.Undecided += result.Verdict == TSolveVerdict::Undecided ? 1 : 0;
         figures.Nodes += result.Nodes;
+        // A long run can be cut short: what it had so far, every 100 deals.
+        if (deal % 100 == 0) {
+            std::fprintf(
+                stderr,
+                "map %d, %d deals: median %.2f ms, p99 %.2f ms, %d undecided, %d winnable\n", map,
+                deal, Percentile(figures.Milliseconds, 0.5), Percentile(figures.Milliseconds, 0.99),
+                figures.Undecided, figures.Winnable);
+        }
     }
     return figures;
 }
