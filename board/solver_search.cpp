@@ -173,9 +173,8 @@ bool TSolverSearch::IsOutOfBudget()
     if (m_budget.MaxNodes != 0 && m_nodes >= m_budget.MaxNodes) {
         return true;
     }
-    // Reading the clock costs more than a step; every 64 steps is often enough.
-    return m_budget.MaxTime.count() != 0 && m_nodes % 64 == 0 &&
-           std::chrono::steady_clock::now() >= m_deadline;
+    // A step settles the position and tries pairings: far dearer than reading the clock.
+    return m_budget.MaxTime.count() != 0 && std::chrono::steady_clock::now() >= m_deadline;
 }
 
 std::vector<TTilePair> TSolverSearch::Sequence() const

@@ -18,8 +18,8 @@ class TBoard;
 // A shuffle redraws at most ShuffleRedraws times, each arrangement judged
 // within ShuffleSolve.
 struct TWinnableBudget {
-    std::chrono::milliseconds DealSolve{20};
-    std::chrono::milliseconds DealSearch{250};
+    std::chrono::milliseconds DealSolve{30};
+    std::chrono::milliseconds DealSearch{200};
     int ShuffleRedraws = 4;
     std::chrono::milliseconds ShuffleSolve{50};
     std::chrono::milliseconds HintSolve{150};
