@@ -107,8 +107,9 @@ int TSolverSearch::ViablePairings(const TSolverFace& face) const
 
 // The open face of four with two or more free tiles that has the fewest
 // pairings left, the best looking among equals, with its pairings best first.
-// Empty when no such face exists: then no pair can be played at all, and the
-// position is lost; empty too when a face has no pairing left.
+// A face left with one pairing is settled on the way (Settled), and the
+// search looks again; with none left, or no face to play, the choice is
+// empty and the position is lost.
 TSolverChoice TSolverSearch::Choose()
 {
     TSolverChoice choice;
@@ -118,12 +119,15 @@ TSolverChoice TSolverSearch::Choose()
         if (entry.Quad < 0 || m_pairing[face] >= 0 || PresentOf(static_cast<int>(face)) != 4) {
             continue;
         }
-        const bool playable = (entry.Tiles & m_state.Free()).HasSeveral();
         const TSolverChoice ranked = RankPairings(static_cast<int>(face));
-        if (ranked.Count <= 1) {
+        if (ranked.Count == 0) {
             return ranked;
         }
-        if (!playable) {
+        if (ranked.Count == 1) {
+            SettleUnit(ranked.Face, ranked.Pairings[0]);
+            choice.Settled = true;
+        }
+        if (choice.Settled || !(entry.Tiles & m_state.Free()).HasSeveral()) {
             continue;
         }
         const int score = PairingScore(entry, ranked.Pairings[0]);
@@ -134,6 +138,18 @@ TSolverChoice TSolverSearch::Choose()
         }
     }
     return choice;
+}
+
+// Settles a face's only pairing left, so the optimistic plays of the faces
+// after it in the same sweep already bind its pairs.
+void TSolverSearch::SettleUnit(int face, int pairing)
+{
+    Commit(face, pairing);
+    const TSolverFace& entry = m_faces[static_cast<std::size_t>(face)];
+    for (int slot = 0; slot < TilesPerFace; ++slot) {
+        m_partner[static_cast<std::size_t>(MemberAt(entry, pairing, slot))] =
+            MemberAt(entry, pairing, slot ^ 1);
+    }
 }
 
 // The face's pairings that the order graph and the optimistic play leave open, best first.

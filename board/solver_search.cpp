@@ -28,7 +28,13 @@ TSolveOutcome TSolverSearch::Search()
     }
     ++m_nodes;
     const TSolverChoice choice = Choose();
-    for (int i = 0; i < choice.Count; ++i) {
+    if (choice.Settled) {
+        const TSolveOutcome outcome = Search();
+        if (outcome != TSolveOutcome::Lost) {
+            return outcome;
+        }
+    }
+    for (int i = 0; i < choice.Count && !choice.Settled; ++i) {
         const std::size_t before = m_trail.size();
         Commit(choice.Face, choice.Pairings[static_cast<std::size_t>(i)]);
         const TSolveOutcome outcome = Search();

@@ -31,6 +31,7 @@ struct TSolverChoice {
     int Face = -1;
     std::array<int, 3> Pairings{};
     int Count = 0;
+    bool Settled = false; // faces were settled instead: look again
 };
 
 class TSolverSearch {
@@ -75,6 +76,7 @@ private:
     int ViablePairings(const TSolverFace& face) const;
     TSolverChoice Choose();
     TSolverChoice RankPairings(int face);
+    void SettleUnit(int face, int pairing);
     bool SurvivesPairing(const TSolverFace& face, int pairing);
     int PairingScore(const TSolverFace& face, int pairing) const;
     int Value(int index) const;
