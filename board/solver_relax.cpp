@@ -100,8 +100,9 @@ bool TSolverSearch::RecordedPlayAllows(const TSolverFace& face, int pairing) con
 {
     for (int slot = 0; slot < TilesPerFace; slot += 2) {
         const auto at = [&](int k) {
-            return static_cast<std::size_t>(FacePairings[static_cast<std::size_t>(pairing)]
-                                                        [static_cast<std::size_t>(slot + k)]);
+            const int member = slot + k;
+            return static_cast<std::size_t>(
+                FacePairings[static_cast<std::size_t>(pairing)][static_cast<std::size_t>(member)]);
         };
         const int maskA = m_mates[static_cast<std::size_t>(face.Members[at(0)])];
         const int maskB = m_mates[static_cast<std::size_t>(face.Members[at(1)])];

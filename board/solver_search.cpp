@@ -137,7 +137,8 @@ void TSolverSearch::SetPairing(int face, int pairing)
     const auto index = static_cast<std::size_t>(face);
     const int quad = m_faces[index].Quad;
     const auto key = [&](int value) {
-        return m_pairingKeys[static_cast<std::size_t>(3 * quad + value)];
+        const int slot = 3 * quad + value;
+        return m_pairingKeys[static_cast<std::size_t>(slot)];
     };
     const auto word = static_cast<std::size_t>(quad / 32);
     const int shift = 2 * (quad % 32);
