@@ -22,11 +22,32 @@ int TTileSet::Count() const
     return std::popcount(Words[0]) + std::popcount(Words[1]) + std::popcount(Words[2]);
 }
 
+bool TTileSet::HasSeveral() const
+{
+    int words = 0;
+    for (const std::uint64_t word : Words) {
+        if ((word & (word - 1)) != 0) {
+            return true;
+        }
+        words += word != 0 ? 1 : 0;
+    }
+    return words >= 2;
+}
+
 TTileSet TTileSet::operator&(const TTileSet& other) const
 {
     TTileSet result;
     for (std::size_t word = 0; word < Words.size(); ++word) {
         result.Words[word] = Words[word] & other.Words[word];
+    }
+    return result;
+}
+
+TTileSet TTileSet::operator|(const TTileSet& other) const
+{
+    TTileSet result;
+    for (std::size_t word = 0; word < Words.size(); ++word) {
+        result.Words[word] = Words[word] | other.Words[word];
     }
     return result;
 }

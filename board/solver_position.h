@@ -24,7 +24,10 @@ struct TTileSet {
     bool Intersects(const TTileSet& other) const;
     bool IsEmpty() const;
     int Count() const;
+    // Two members or more; cheaper than Count where popcount is a library call.
+    bool HasSeveral() const;
     TTileSet operator&(const TTileSet& other) const;
+    TTileSet operator|(const TTileSet& other) const;
     // Calls visit(index) for every member in ascending order.
     template <typename TVisit> void ForEach(TVisit visit) const;
     friend bool operator==(const TTileSet&, const TTileSet&) = default;

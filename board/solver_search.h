@@ -1,34 +1,37 @@
 // The solver's search, shared by the files that implement it: the search
-// state, the moves it tries and the checks that cut lost lines short.
+// state, the pairings it settles on and the checks that cut lost lines short.
 #pragma once
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <random>
-#include <utility>
 #include <vector>
 
 #include "board/solver.h"
+#include "board/solver_order.h"
 #include "board/solver_state.h"
 #include "board/solver_table.h"
 
 enum class TSolveOutcome { Won, Lost, OutOfBudget, Restart };
 
-struct TSolverMove {
-    int First = 0;
-    int Second = 0;
-    int Score = 0;
-};
-
-// At most three pairs per face (three free tiles of four), four tiles per face.
-inline constexpr int MaxMoves = 3 * TileCount / 4 + 3;
-using TSolverMoves = std::array<TSolverMove, MaxMoves>;
-
 struct TSolverFace {
     TTileSet Tiles;
     std::array<int, TilesPerFace> Members{}; // tile indices, ascending
     int Size = 0;
+    int Quad = -1; // index among the faces of four tiles, -1 for others
+};
+
+// The three ways to split a face's four tiles into two pairs, as positions in Members.
+inline constexpr std::array<std::array<int, 4>, 3> FacePairings = {
+    {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}}};
+
+// A face to branch on and its pairings worth trying, the most promising first.
+struct TSolverChoice {
+    int Face = -1;
+    std::array<int, 3> Pairings{};
+    int Count = 0;
+    bool Settled = false; // faces were settled instead: look again
 };
 
 class TSolverSearch {
@@ -37,22 +40,51 @@ public:
     TSolveResult Run();
 
 private:
+    // A removed pair (First >= 0, with the face's pairing it cleared), a
+    // settled pairing (First -1) or a refuted one (RefuteStep, with the old mask).
+    static constexpr int RefuteStep = -2;
+    struct TStep {
+        int First = -1;
+        int Second = -1;
+        int Face = -1;
+        int Pairing = -1;
+    };
+
     TSolveOutcome Search();
-    void TakeForced();
+    bool Settle();
+    bool TakeForced();
+    void TakePair(int first, int second);
+    void Commit(int face, int pairing);
+    void SetPairing(int face, int pairing);
+    void Refute(int face, int pairing);
+    void UndoTo(std::size_t mark);
+    bool IsOutOfBudget();
+    std::vector<TTilePair> Sequence() const;
+    TSolverKey Key() const { return TSolverKey{m_state.Present(), m_pairingBits}; }
+    std::uint64_t Hash() const { return m_state.Hash() ^ m_pairingHash; }
+
+    bool CanClearOptimistically(bool record);
+    bool MayGoOptimistically(int index) const;
+    int Released(int index) const;
+    void WakeAfter(int index);
+    int MatesFreeOrGone(int index) const;
+    bool RecordedPlayAllows(const TSolverFace& face, int pairing) const;
+    // solver_choice.cpp
     bool IsHopeless() const;
-    int Moves(TSolverMoves& moves) const;
-    void AddFaceMoves(const TSolverFace& face, TSolverMoves& moves, int& count) const;
-    bool Strands(const TSolverFace& face, int first, int second) const;
-    bool MustPrecede(int from, int to) const;
+    int Partner(int index) const;
+    int Propagate();
+    int ViablePairings(const TSolverFace& face) const;
+    TSolverChoice Choose();
+    TSolverChoice RankPairings(int face);
+    void SettleUnit(int face, int pairing);
+    bool SurvivesPairing(const TSolverFace& face, int pairing);
+    int PairingScore(const TSolverFace& face, int pairing) const;
+    int Value(int index) const;
     const TSolverFace& FaceOf(int index) const
     {
         return m_faces[static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)])];
     }
-    int Score(int first, int second) const;
-    void TakePair(int first, int second);
-    void UndoTo(std::size_t mark);
-    bool IsOutOfBudget();
-    std::vector<TTilePair> Sequence() const;
+    int PresentOf(int face) const { return m_present[static_cast<std::size_t>(face)]; }
 
     const TSolverPosition& m_position;
     TSolveBudget m_budget;
@@ -62,8 +94,23 @@ private:
     int m_noise = 0;
     mutable std::mt19937 m_engine;
     TSolverState m_state;
+    TSolverOrder m_order;
     std::vector<TSolverFace> m_faces;
-    std::vector<int> m_faceOf; // face per tile index
-    std::vector<std::pair<int, int>> m_path;
+    std::vector<int> m_faceOf;  // face per tile index
+    std::vector<int> m_pairing; // settled pairing per face, -1 for none
+    std::vector<int> m_present; // present tiles per face
+    // Scratch for CanClearOptimistically.
+    std::vector<bool> m_opened;
+    std::vector<int> m_work;
+    std::array<int, TileCount> m_taken{};
+    // Per tile, MatesFreeOrGone when the recorded play took it, -1 when it did not.
+    std::array<int, TileCount> m_mates{};
+    std::vector<int> m_refuted; // per face, a bit per pairing the optimistic play ruled out
+    std::vector<int> m_viable;  // per face, a bit per pairing not yet ruled out
+    std::array<int, TileCount> m_partner{};
+    std::array<std::uint64_t, 2> m_pairingBits{};
+    std::uint64_t m_pairingHash = 0;
+    std::vector<std::uint64_t> m_pairingKeys; // Zobrist key per face of four and pairing
+    std::vector<TStep> m_trail;
     TSolverTable m_lost;
 };

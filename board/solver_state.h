@@ -26,6 +26,17 @@ public:
     // shorter side in its row.
     int Burial(int index) const;
 
+    // Calls visit(t) for each tile whose freedom depends on this one.
+    template <typename TVisit> void ForEachDependent(int index, TVisit visit) const
+    {
+        const TLinks& links = Links(index);
+        for (const std::vector<int>* list : {&links.Below, &links.Left, &links.Right}) {
+            for (const int other : *list) {
+                visit(other);
+            }
+        }
+    }
+
     void Take(int index);
     void Restore(int index);
 

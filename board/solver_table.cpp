@@ -3,26 +3,26 @@
 
 #include <utility>
 
-// The slot holding the set, or the free slot where it would go.
-std::size_t TSolverTable::Slot(const TTileSet& present, std::uint64_t hash) const
+// The slot holding the key, or the free slot where it would go.
+std::size_t TSolverTable::Slot(const TSolverKey& key, std::uint64_t hash) const
 {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t slot = static_cast<std::size_t>(hash) & mask;
-    while (!m_slots[slot].Present.IsEmpty() &&
-           !(m_slots[slot].Hash == hash && m_slots[slot].Present == present)) {
+    while (!m_slots[slot].Key.Present.IsEmpty() &&
+           !(m_slots[slot].Hash == hash && m_slots[slot].Key == key)) {
         slot = (slot + 1) & mask;
     }
     return slot;
 }
 
-bool TSolverTable::Contains(const TTileSet& present, std::uint64_t hash) const
+bool TSolverTable::Contains(const TSolverKey& key, std::uint64_t hash) const
 {
-    return !m_slots[Slot(present, hash)].Present.IsEmpty();
+    return !m_slots[Slot(key, hash)].Key.Present.IsEmpty();
 }
 
-void TSolverTable::Insert(const TTileSet& present, std::uint64_t hash)
+void TSolverTable::Insert(const TSolverKey& key, std::uint64_t hash)
 {
-    if (present.IsEmpty()) {
+    if (key.Present.IsEmpty()) {
         return;
     }
     // Kept at most half full, so probes stay short and a free slot always exists.
@@ -32,9 +32,9 @@ void TSolverTable::Insert(const TTileSet& present, std::uint64_t hash)
         }
         Grow();
     }
-    TEntry& slot = m_slots[Slot(present, hash)];
-    if (slot.Present.IsEmpty()) {
-        slot = TEntry{present, hash};
+    TEntry& slot = m_slots[Slot(key, hash)];
+    if (slot.Key.Present.IsEmpty()) {
+        slot = TEntry{key, hash};
         ++m_count;
     }
 }
@@ -44,8 +44,8 @@ void TSolverTable::Grow()
     std::vector<TEntry> old(m_slots.size() * 2);
     std::swap(old, m_slots);
     for (const TEntry& entry : old) {
-        if (!entry.Present.IsEmpty()) {
-            m_slots[Slot(entry.Present, entry.Hash)] = entry;
+        if (!entry.Key.Present.IsEmpty()) {
+            m_slots[Slot(entry.Key, entry.Hash)] = entry;
         }
     }
 }

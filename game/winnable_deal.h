@@ -13,11 +13,13 @@ class TBoard;
 
 // What the solver may spend. A new game: each deal DealSolve, all of them
 // together DealSearch, so the board shows within about a third of a second.
+// Most deals the solver wins at all it wins within a few milliseconds, and a
+// long search rarely pays, so many short tries find a winnable deal soonest.
 // A shuffle redraws at most ShuffleRedraws times, each arrangement judged
 // within ShuffleSolve.
 struct TWinnableBudget {
-    std::chrono::milliseconds DealSolve{60};
-    std::chrono::milliseconds DealSearch{250};
+    std::chrono::milliseconds DealSolve{30};
+    std::chrono::milliseconds DealSearch{200};
     int ShuffleRedraws = 4;
     std::chrono::milliseconds ShuffleSolve{50};
     std::chrono::milliseconds HintSolve{150};

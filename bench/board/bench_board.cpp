@@ -1,32 +1,16 @@
 // Speed of the board core: analysis, the search for a pair, the deal, and a whole game.
-#include <random>
-#include <string>
-
 #include <benchmark/benchmark.h>
 
-#include "board/board.h"
-#include "board/board_effects.h"
-#include "board/random_source.h"
+#include "bench/board/bench_deal.h"
 
 namespace {
-
-class TQuietEffects final : public TBoardEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-};
 
 struct TBench {
     TQuietEffects Effects;
     TFixedSeedRandom Random{42};
     TBoard Board{Effects, Random};
 
-    explicit TBench(int map)
-    {
-        Board.CreateTiles(map);
-        Board.DealTiles();
-    }
+    explicit TBench(int map) { DealBoard(Board, map); }
 
     void Analyse()
     {

@@ -1,32 +1,11 @@
 // Speed of the solver: search steps per second, and whole solves of deals it
 // proves winnable. The figures over 1,000 deals per map come from measure_solver.
-#include <string>
-
 #include <benchmark/benchmark.h>
 
-#include "board/board.h"
-#include "board/board_effects.h"
-#include "board/random_source.h"
+#include "bench/board/bench_deal.h"
 #include "board/solver.h"
 
 namespace {
-
-class TQuietEffects final : public TBoardEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-};
-
-TSolverPosition DealtPosition(int map, std::uint32_t deal)
-{
-    TQuietEffects effects;
-    TDealRandom random(deal);
-    TBoard board(effects, random);
-    board.CreateTiles(map);
-    board.DealTiles();
-    return TSolverPosition::FromBoard(board);
-}
 
 TSolveBudget Nodes(std::uint64_t count)
 {
@@ -41,25 +20,25 @@ void BM_SolverSteps(benchmark::State& state)
     const TSolverPosition position = DealtPosition(static_cast<int>(state.range(0)), 1);
     std::uint64_t nodes = 0;
     for (auto _ : state) {
-        nodes += SolveFrom(position, Nodes(2000)).Nodes;
+        nodes += SolveFrom(position, Nodes(200)).Nodes;
     }
     state.counters["steps/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SolverSteps)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// The first deal of the map proven winnable within 20,000 steps, solved whole.
+// The first deal of the map proven winnable within 2,000 steps, solved whole.
 void BM_SolveWinnableDeal(benchmark::State& state)
 {
     const int map = static_cast<int>(state.range(0));
     std::uint32_t deal = 1;
     while (deal < 100 &&
-           SolveFrom(DealtPosition(map, deal), Nodes(20000)).Verdict != TSolveVerdict::Winnable) {
+           SolveFrom(DealtPosition(map, deal), Nodes(2000)).Verdict != TSolveVerdict::Winnable) {
         ++deal;
     }
     const TSolverPosition position = DealtPosition(map, deal);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SolveFrom(position, Nodes(20000)));
+        benchmark::DoNotOptimize(SolveFrom(position, Nodes(2000)));
     }
     state.counters["deal"] = deal;
 }

@@ -11,19 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board.h"
-#include "board/board_effects.h"
-#include "board/random_source.h"
+#include "bench/board/bench_deal.h"
 #include "board/solver.h"
 
 namespace {
-
-class TQuietEffects final : public TBoardEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-};
 
 struct TSettings {
     int Deals = 1000;
@@ -74,18 +65,14 @@ double Percentile(std::vector<double> values, double share)
 TMapFigures MeasureMap(int map, const TSettings& settings)
 {
     TMapFigures figures;
-    TQuietEffects effects;
     TSolveBudget budget;
     budget.MaxTime = std::chrono::milliseconds(settings.Nodes == 0 ? settings.BudgetMs : 0);
     budget.MaxNodes = static_cast<std::uint64_t>(settings.Nodes);
     for (int deal = 1; deal <= settings.Deals; ++deal) {
-        TDealRandom random(static_cast<std::uint32_t>(deal));
-        TBoard board(effects, random);
-        board.CreateTiles(map);
-        board.DealTiles();
+        const TSolverPosition position = DealtPosition(map, static_cast<std::uint32_t>(deal));
         const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
-        const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), budget);
+        const TSolveResult result = SolveFrom(position, budget);
         const std::chrono::duration<double, std::milli> spent =
             std::chrono::steady_clock::now() - start;
         figures.Milliseconds.push_back(spent.count());
@@ -95,6 +82,14 @@ TMapFigures MeasureMap(int map, const TSettings& settings)
         figures.Winnable += result.Verdict == TSolveVerdict::Winnable ? 1 : 0;
         figures.Undecided += result.Verdict == TSolveVerdict::Undecided ? 1 : 0;
         figures.Nodes += result.Nodes;
+        // A long run can be cut short: what it had so far, every 100 deals.
+        if (deal % 100 == 0) {
+            std::fprintf(
+                stderr,
+                "map %d, %d deals: median %.2f ms, p99 %.2f ms, %d undecided, %d winnable\n", map,
+                deal, Percentile(figures.Milliseconds, 0.5), Percentile(figures.Milliseconds, 0.99),
+                figures.Undecided, figures.Winnable);
+        }
     }
     return figures;
 }

@@ -70,6 +70,8 @@ private slots:
     void agreesWithExhaustiveSearch();
     void earlyLossRulesAgreeWithExhaustiveSearch_data();
     void earlyLossRulesAgreeWithExhaustiveSearch();
+    void decidedWithoutBranching_data();
+    void decidedWithoutBranching();
     void numberedDealsReplayToEmpty();
     void nodeBudgetLeavesUndecided();
     void timeBudgetLeavesUndecided();
@@ -254,6 +256,50 @@ void TestSolver::earlyLossRulesAgreeWithExhaustiveSearch()
     }
 }
 
+void TestSolver::decidedWithoutBranching_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("nodes");
+
+    // Removals that need no choice: a face whose remaining tiles are all free.
+    QTest::newRow("every tile of a face free") << "1@0,0,0 2@4,0,0 3@8,0,0 4@12,0,0" << 0;
+    QTest::newRow("last two of a face free, then a whole face")
+        << "5@0,0,1 1@0,0,0 6@4,0,1 2@4,0,0 3@8,0,0 4@12,0,0" << 0;
+    // After the free pair 13 and 14 goes, each of these is lost at once.
+    QTest::newRow("crossed pairs: 5 over 1, 2 over 6")
+        << "1@0,0,0 5@0,0,1 6@4,0,0 2@4,0,1 13@20,0,0 14@24,0,0" << 0;
+    QTest::newRow("row around 5 whose partner 6 lies on 1")
+        << "1@0,0,0 5@2,0,0 2@4,0,0 6@0,0,1 13@20,0,0 14@24,0,0" << 0;
+    // 1 waits for 5 or 9 beside it; their partners lie under 2, 1's partner.
+    QTest::newRow("both sides of a row wait for the partner")
+        << "5@0,0,0 1@2,0,0 9@4,0,0 10@10,0,0 6@10,0,1 2@10,0,2 13@20,0,0 14@24,0,0" << 0;
+    // 1 with 2 strands 3 under 4: the only choice, made once and right.
+    QTest::newRow("greedy trap") << "3@0,0,0 4@0,0,1 1@4,0,0 2@8,0,0" << 1;
+}
+
+// Removals that need no choice, and the rules that prove a line lost, decide
+// these without trying pairs one by one; the verdict is the exhaustive
+// search's, and a win replays to an empty board.
+void TestSolver::decidedWithoutBranching()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, nodes);
+    const std::vector<TSolverTile> tiles = TilesOf(layout);
+    const bool truth = TExhaustiveSearch(tiles).IsWinnable();
+    const TSolveResult result = SolveFrom(TSolverPosition(tiles), TSolveBudget{});
+    QCOMPARE(result.Verdict, truth ? TSolveVerdict::Winnable : TSolveVerdict::Unwinnable);
+    QCOMPARE(result.Nodes, static_cast<std::uint64_t>(nodes));
+    if (!truth) {
+        QVERIFY(result.Sequence.empty());
+        return;
+    }
+    TRecordingBoardEffects effects;
+    TScriptedRandom random;
+    TBoard board(effects, random);
+    BuildBoard(board, layout);
+    QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
+}
+
 namespace {
 
 TBoard DealtBoard(TBoardEffects& effects, TDealRandom& random, int map)
@@ -275,7 +321,7 @@ void CheckMidGame(TBoard& board, const std::vector<TTilePair>& line)
         board.Tiles()[line[step].Second].Present = false;
     }
     Analyse(board);
-    const TSolveResult again = SolveFrom(TSolverPosition::FromBoard(board), Nodes(20000));
+    const TSolveResult again = SolveFrom(TSolverPosition::FromBoard(board), Nodes(2000));
     QCOMPARE(again.Verdict, TSolveVerdict::Winnable);
     QCOMPARE(again.Sequence.size(), static_cast<std::size_t>(TileCount / 2) - taken);
     QCOMPARE(ReplayOnBoard(board, again.Sequence), QString());
@@ -293,7 +339,7 @@ void TestSolver::numberedDealsReplayToEmpty()
         for (std::uint32_t deal = 1; deal <= 40 && found < 2; ++deal) {
             TDealRandom random(deal);
             TBoard board = DealtBoard(effects, random, map);
-            const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), Nodes(20000));
+            const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), Nodes(2000));
             if (result.Verdict != TSolveVerdict::Winnable) {
                 QVERIFY(result.Sequence.empty());
                 continue;
@@ -340,14 +386,14 @@ void TestSolver::timeBudgetLeavesUndecided()
         TDealRandom random(deal);
         const TBoard board = DealtBoard(effects, random, 6);
         const TSolverPosition position = TSolverPosition::FromBoard(board);
-        if (SolveFrom(position, Nodes(100000)).Verdict != TSolveVerdict::Undecided) {
+        if (SolveFrom(position, Nodes(2000)).Verdict != TSolveVerdict::Undecided) {
             continue;
         }
         TSolveBudget budget;
         budget.MaxTime = std::chrono::milliseconds(1);
         const TSolveResult result = SolveFrom(position, budget);
         QCOMPARE(result.Verdict, TSolveVerdict::Undecided);
-        QVERIFY(result.Nodes < 100000);
+        QVERIFY(result.Nodes < 2000);
         return;
     }
     QFAIL("no deal needs more than the node budget");

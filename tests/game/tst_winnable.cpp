@@ -1,6 +1,8 @@
 // Winnable Deals: the stored setting, new games the solver proves winnable,
 // deals asked for by number, and the hint along a winning line.
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,9 +60,44 @@ std::vector<TTileNumber> HintedTiles(const TBoard& board)
     return hinted;
 }
 
+// Never exchanges (every draw is 1), so each deal only rotates the present
+// tiles, twice; counts the deals by their seeds, two a deal.
+class TRotatingRandom final : public TRandomSource {
+public:
+    int Seeds = 0;
+    void Seed() override { ++Seeds; }
+    int Draw(int, int) override { return 1; }
+};
+
+using TArrangement = std::vector<std::tuple<int, int, int>>;
+
+TArrangement Arrangement(const TBoard& board, const std::vector<int>& numbers)
+{
+    TArrangement places;
+    for (const int number : numbers) {
+        const TTileClass& tile = board.Tiles()[number];
+        places.emplace_back(tile.X, tile.Y, tile.Z);
+    }
+    return places;
+}
+
+/*
+ * Tiles 1..4 show one face, 5 and 6 another. Dealt from Start, the first deal
+ * leaves 5 under 6 in one stack (a playable pair beside them, so the deal's
+ * repair leaves it alone): unwinnable. The next deal puts 1 under 2 and 3
+ * under 4 with 5 and 6 apart: winnable.
+ */
+const TPlaces ShuffleStart = {{1, 12, 0, 0}, {2, 12, 0, 1}, {3, 0, 0, 0},
+                              {4, 20, 0, 0}, {5, 6, 0, 0},  {6, 6, 0, 1}};
+const TArrangement StrandedDraw = {{0, 0, 0}, {20, 0, 0}, {6, 0, 0},
+                                   {6, 0, 1}, {12, 0, 0}, {12, 0, 1}};
+const TArrangement WinnableDraw = {{6, 0, 0},  {6, 0, 1}, {12, 0, 0},
+                                   {12, 0, 1}, {0, 0, 0}, {20, 0, 0}};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TSolveVerdict)
+Q_DECLARE_METATYPE(TArrangement)
 
 class TestWinnable : public QObject {
     Q_OBJECT
@@ -74,6 +111,8 @@ private slots:
     void restartAndPlayDealDealExactlyN();
     void hintLiesOnAWinningLine_data();
     void hintLiesOnAWinningLine();
+    void shuffleRedrawsAnUnwinnableArrangement_data();
+    void shuffleRedrawsAnUnwinnableArrangement();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -222,6 +261,40 @@ void TestWinnable::hintLiesOnAWinningLine()
     const TSolveResult result =
         SolveFrom(TSolverPosition::FromBoard(test.Game.Board()), AmpleSolve);
     QCOMPARE(result.Verdict, afterHint);
+}
+
+void TestWinnable::shuffleRedrawsAnUnwinnableArrangement_data()
+{
+    QTest::addColumn<int>("redraws");
+    QTest::addColumn<int>("deals");
+    QTest::addColumn<TArrangement>("arrangement");
+    QTest::addColumn<TSolveVerdict>("verdict");
+    QTest::newRow("redraws allowed: the proven loss is dealt again")
+        << 4 << 2 << WinnableDraw << TSolveVerdict::Winnable;
+    QTest::newRow("no redraws: the first draw stays")
+        << 0 << 1 << StrandedDraw << TSolveVerdict::Unwinnable;
+}
+
+// The redraw the game's Shuffle makes with Winnable Deals on: the arrangement
+// the solver proves lost is dealt again, the winnable one stays.
+void TestWinnable::shuffleRedrawsAnUnwinnableArrangement()
+{
+    QFETCH(int, redraws);
+    QFETCH(int, deals);
+    QFETCH(TArrangement, arrangement);
+    QFETCH(TSolveVerdict, verdict);
+    TRecordingBoardEffects effects;
+    TRotatingRandom random;
+    TBoard board(effects, random);
+    board.CreateTiles(1);
+    ArrangeTiles(board, ShuffleStart);
+    board.MarkCovered();
+    board.LinkNeighbours();
+
+    DealWinnable(board, redraws, AmpleSolve.MaxTime);
+    QCOMPARE(random.Seeds, 2 * deals);
+    QVERIFY(Arrangement(board, {1, 2, 3, 4, 5, 6}) == arrangement);
+    QCOMPARE(SolveFrom(TSolverPosition::FromBoard(board), AmpleSolve).Verdict, verdict);
 }
 
 QTEST_GUILESS_MAIN(TestWinnable)

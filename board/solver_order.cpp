@@ -1,0 +1,147 @@
+// The order graph of the remaining removals: building it, finding a cycle,
+// and what must follow each tile.
+#include "board/solver_order.h"
+
+#include <algorithm>
+
+TSolverOrder::TSolverOrder(const TSolverPosition& position)
+    : m_position(position), m_run(static_cast<std::size_t>(position.Size()), -1)
+{
+    LinkRuns();
+}
+
+// Rows of three or more; a tile beside another is unique only with unique places.
+void TSolverOrder::LinkRuns()
+{
+    if (!m_position.HasUniquePlaces()) {
+        return;
+    }
+    for (int index = 0; index < m_position.Size(); ++index) {
+        if (m_position.LeftOf(index) >= 0) {
+            continue;
+        }
+        std::vector<int> run;
+        for (int at = index; at >= 0 && run.size() <= TileCount; at = m_position.RightOf(at)) {
+            run.push_back(at);
+        }
+        if (run.size() >= 3) {
+            for (const int member : run) {
+                m_run[Index(member)] = static_cast<int>(m_runs.size());
+            }
+            m_runs.push_back(std::move(run));
+        }
+    }
+}
+
+bool TSolverOrder::Build(const TTileSet& present, const std::array<int, TileCount>& partner)
+{
+    m_nodes = TTileSet{};
+    m_nodeCount = 0;
+    m_edges.clear();
+    present.ForEach([&](int index) {
+        const int other = partner[Index(index)];
+        const int node = other >= 0 ? std::min(index, other) : index;
+        m_node[Index(index)] = node;
+        if (node == index) {
+            m_nodes.Insert(node);
+            ++m_nodeCount;
+            m_members[Index(node)] = TTileSet{};
+        }
+        m_members[Index(node)].Insert(index);
+    });
+    if (!AddStackEdges(present)) {
+        return false;
+    }
+    present.ForEach([&](int index) {
+        const int other = partner[Index(index)];
+        if (other > index && m_run[Index(index)] >= 0 &&
+            m_run[Index(index)] == m_run[Index(other)]) {
+            AddRowEdges(index, other, present);
+        }
+    });
+    if (!Sort()) {
+        return false;
+    }
+    Close();
+    return true;
+}
+
+// False when a bound pair lies in one stack: one of them must go first.
+bool TSolverOrder::AddStackEdges(const TTileSet& present)
+{
+    bool ordered = true;
+    present.ForEach([&](int index) {
+        (m_position.Above(index) & present).ForEach([&](int above) {
+            ordered = ordered && m_node[Index(above)] != m_node[Index(index)];
+            AddEdge(above, index);
+        });
+    });
+    return ordered;
+}
+
+void TSolverOrder::AddRowEdges(int first, int second, const TTileSet& present)
+{
+    const std::vector<int>& run = m_runs[Index(m_run[Index(first)])];
+    const auto at = [&](int index) { return std::find(run.begin(), run.end(), index); };
+    const auto low = std::min(at(first), at(second));
+    const auto high = std::max(at(first), at(second));
+    for (auto it = run.begin(); it != run.end(); ++it) {
+        if (!present.Contains(*it) || it == low || it == high) {
+            continue;
+        }
+        if (it > low && it < high) {
+            AddEdge(first, *it);
+        } else {
+            AddEdge(*it, first);
+        }
+    }
+}
+
+// Kahn's topological sort; false when some nodes stay on a cycle.
+bool TSolverOrder::Sort()
+{
+    std::array<int, TileCount> inDegree{};
+    m_start.fill(0);
+    for (const auto& [from, to] : m_edges) {
+        ++m_start[Index(from) + 1];
+        ++inDegree[Index(to)];
+    }
+    for (std::size_t node = 0; node < TileCount; ++node) {
+        m_start[node + 1] += m_start[node];
+    }
+    m_targets.resize(m_edges.size());
+    std::array<int, TileCount> fill{};
+    for (const auto& [from, to] : m_edges) {
+        m_targets[Index(m_start[Index(from)] + fill[Index(from)]++)] = to;
+    }
+    m_order.clear();
+    m_nodes.ForEach([&](int node) {
+        if (inDegree[Index(node)] == 0) {
+            m_order.push_back(node);
+        }
+    });
+    for (std::size_t next = 0; next < m_order.size(); ++next) {
+        const std::size_t node = Index(m_order[next]);
+        for (int edge = m_start[node]; edge < m_start[node + 1]; ++edge) {
+            const int target = m_targets[Index(edge)];
+            if (--inDegree[Index(target)] == 0) {
+                m_order.push_back(target);
+            }
+        }
+    }
+    return static_cast<int>(m_order.size()) == m_nodeCount;
+}
+
+// Latest first, so each node's successors are complete when it is reached.
+void TSolverOrder::Close()
+{
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        const std::size_t node = Index(*it);
+        TTileSet after;
+        for (int edge = m_start[node]; edge < m_start[node + 1]; ++edge) {
+            const std::size_t target = Index(m_targets[Index(edge)]);
+            after = after | m_members[target] | m_after[target];
+        }
+        m_after[node] = after;
+    }
+}

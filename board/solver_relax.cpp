@@ -1,0 +1,127 @@
+// The solver's optimistic play: a quick proof that a position is lost when
+// even a much easier game could not clear it.
+#include "board/solver_search.h"
+
+/*
+ * The easier game takes single tiles. A tile bound to a partner may go when
+ * the partner is free or gone; a tile of a face still open (four left, no
+ * pairing settled) may go when another tile of its face is free or gone.
+ * Every real line's removal is allowed here too (its pair is free together),
+ * and removing tiles never blocks another, so if this game cannot clear the
+ * board by taking whatever it may, no real line can.
+ */
+bool TSolverSearch::CanClearOptimistically(bool record)
+{
+    m_opened.assign(m_faces.size(), false);
+    if (record) {
+        m_mates.fill(-1);
+    }
+    m_work.clear();
+    m_state.Free().ForEach([&](int index) { m_work.push_back(index); });
+    std::size_t count = 0;
+    // Present tiles still waiting for a partner or a face-mate; at none the rest
+    // all go, since a board with tiles always has a free one.
+    int waiting = m_state.Present().Count();
+    while (!m_work.empty() && waiting > 0) {
+        const int index = m_work.back();
+        m_work.pop_back();
+        if (!m_state.IsFree(index) || !MayGoOptimistically(index)) {
+            continue;
+        }
+        if (record) {
+            m_mates[static_cast<std::size_t>(index)] = MatesFreeOrGone(index);
+        }
+        waiting -= Released(index);
+        m_state.Take(index);
+        m_taken[count++] = index;
+        WakeAfter(index);
+    }
+    const bool cleared = waiting == 0;
+    while (count > 0) {
+        m_state.Restore(m_taken[--count]);
+    }
+    return cleared;
+}
+
+// How many tiles stop waiting when this one goes: itself and its partner, or
+// its whole face the first time an open face loses a tile.
+int TSolverSearch::Released(int index) const
+{
+    const int partner = m_partner[static_cast<std::size_t>(index)];
+    if (partner >= 0) {
+        return m_state.Present().Contains(partner) ? 2 : 0;
+    }
+    const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
+    if (m_opened[face]) {
+        return 0;
+    }
+    int present = 0;
+    for (const int member : m_faces[face].Members) {
+        present += m_state.Present().Contains(member) ? 1 : 0;
+    }
+    return present;
+}
+
+// Queues whatever this removal may have let go next.
+void TSolverSearch::WakeAfter(int index)
+{
+    const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
+    const int partner = m_partner[static_cast<std::size_t>(index)];
+    m_state.ForEachDependent(index, [&](int other) { m_work.push_back(other); });
+    if (partner >= 0) {
+        m_work.push_back(partner);
+    } else {
+        m_opened[face] = true;
+        (m_faces[face].Tiles & m_state.Free()).ForEach([&](int other) { m_work.push_back(other); });
+    }
+}
+
+// A bit per place in the face's Members of the other tiles free or gone.
+int TSolverSearch::MatesFreeOrGone(int index) const
+{
+    const TSolverFace& face = FaceOf(index);
+    int mask = 0;
+    for (int slot = 0; slot < TilesPerFace; ++slot) {
+        const int member = face.Members[static_cast<std::size_t>(slot)];
+        if (member != index && (!m_state.Present().Contains(member) || m_state.IsFree(member))) {
+            mask |= 1 << slot;
+        }
+    }
+    return mask;
+}
+
+/*
+ * Whether the optimistic play recorded last would also have been allowed with
+ * this pairing settled: each tile of the face went while its partner was free
+ * or gone, and of each pair at least one went (the other then waits for
+ * nothing). Then that play clears the board with the pairing too.
+ */
+bool TSolverSearch::RecordedPlayAllows(const TSolverFace& face, int pairing) const
+{
+    for (int slot = 0; slot < TilesPerFace; slot += 2) {
+        const auto at = [&](int k) {
+            const int member = slot + k;
+            return static_cast<std::size_t>(
+                FacePairings[static_cast<std::size_t>(pairing)][static_cast<std::size_t>(member)]);
+        };
+        const int maskA = m_mates[static_cast<std::size_t>(face.Members[at(0)])];
+        const int maskB = m_mates[static_cast<std::size_t>(face.Members[at(1)])];
+        const bool wentA = maskA >= 0;
+        const bool wentB = maskB >= 0;
+        if ((!wentA && !wentB) || (wentA && (maskA >> at(1) & 1) == 0) ||
+            (wentB && (maskB >> at(0) & 1) == 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TSolverSearch::MayGoOptimistically(int index) const
+{
+    const int partner = m_partner[static_cast<std::size_t>(index)];
+    if (partner >= 0) {
+        return !m_state.Present().Contains(partner) || m_state.IsFree(partner);
+    }
+    const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
+    return m_opened[face] || (m_faces[face].Tiles & m_state.Free()).HasSeveral();
+}

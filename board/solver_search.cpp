@@ -1,0 +1,198 @@
+// The solver's search: settling a position, branching on a face's pairings,
+// and taking steps back.
+#include <algorithm>
+
+#include "board/solver_search.h"
+
+TSolveOutcome TSolverSearch::Search()
+{
+    const std::size_t mark = m_trail.size();
+    if (!Settle()) {
+        UndoTo(mark);
+        return TSolveOutcome::Lost;
+    }
+    if (m_state.Present().IsEmpty()) {
+        return TSolveOutcome::Won;
+    }
+    const TSolverKey key = Key();
+    const std::uint64_t hash = Hash();
+    if (m_lost.Contains(key, hash)) {
+        UndoTo(mark);
+        return TSolveOutcome::Lost;
+    }
+    if (IsOutOfBudget()) {
+        return TSolveOutcome::OutOfBudget;
+    }
+    if (m_nodes >= m_runEnd) {
+        return TSolveOutcome::Restart;
+    }
+    ++m_nodes;
+    const TSolverChoice choice = Choose();
+    if (choice.Settled) {
+        const TSolveOutcome outcome = Search();
+        if (outcome != TSolveOutcome::Lost) {
+            return outcome;
+        }
+    }
+    for (int i = 0; i < choice.Count && !choice.Settled; ++i) {
+        const std::size_t before = m_trail.size();
+        Commit(choice.Face, choice.Pairings[static_cast<std::size_t>(i)]);
+        const TSolveOutcome outcome = Search();
+        if (outcome != TSolveOutcome::Lost) {
+            return outcome;
+        }
+        UndoTo(before);
+    }
+    m_lost.Insert(key, hash);
+    UndoTo(mark);
+    return TSolveOutcome::Lost;
+}
+
+// Takes every removal that needs no choice and settles every pairing that has
+// no alternative left; false when the position is proven lost.
+bool TSolverSearch::Settle()
+{
+    while (true) {
+        while (TakeForced()) {
+        }
+        if (m_state.Present().IsEmpty()) {
+            return true;
+        }
+        for (int index = 0; index < m_position.Size(); ++index) {
+            m_partner[static_cast<std::size_t>(index)] =
+                m_state.Present().Contains(index) ? Partner(index) : -1;
+        }
+        if (!m_order.Build(m_state.Present(), m_partner)) {
+            return false;
+        }
+        const int settled = Propagate();
+        if (settled < 0) {
+            return false;
+        }
+        if (settled == 0) {
+            return CanClearOptimistically(true);
+        }
+    }
+}
+
+// One sweep over the free tiles: a free tile whose partner is free goes with
+// it, a face of four free tiles goes whole. True when anything was taken.
+bool TSolverSearch::TakeForced()
+{
+    bool taken = false;
+    const TTileSet free = m_state.Free();
+    free.ForEach([&](int index) {
+        if (!m_state.IsFree(index)) {
+            return;
+        }
+        const int partner = Partner(index);
+        if (partner >= 0) {
+            if (m_state.IsFree(partner)) {
+                TakePair(index, partner);
+                taken = true;
+            }
+            return;
+        }
+        const TSolverFace& face = FaceOf(index);
+        if (face.Quad >= 0 && (face.Tiles & m_state.Free()) == face.Tiles) {
+            TakePair(face.Members[0], face.Members[1]);
+            TakePair(face.Members[2], face.Members[3]);
+            taken = true;
+        }
+    });
+    return taken;
+}
+
+void TSolverSearch::TakePair(int first, int second)
+{
+    const int face = m_faceOf[static_cast<std::size_t>(first)];
+    const int pairing = m_pairing[static_cast<std::size_t>(face)];
+    m_state.Take(first);
+    m_state.Take(second);
+    m_present[static_cast<std::size_t>(face)] -= 2;
+    // With two tiles left the pairing is plain; keeping it would split transpositions.
+    if (pairing >= 0) {
+        SetPairing(face, -1);
+    }
+    m_trail.push_back(TStep{first, second, pairing >= 0 ? face : -1, pairing});
+}
+
+void TSolverSearch::Commit(int face, int pairing)
+{
+    SetPairing(face, pairing);
+    m_trail.push_back(TStep{-1, -1, face, -1});
+}
+
+// What the optimistic play rules out here stays ruled out in every position
+// reached from here, so it is kept until the search steps back past this point.
+void TSolverSearch::Refute(int face, int pairing)
+{
+    int& refuted = m_refuted[static_cast<std::size_t>(face)];
+    m_trail.push_back(TStep{RefuteStep, -1, face, refuted});
+    refuted |= 1 << pairing;
+}
+
+void TSolverSearch::SetPairing(int face, int pairing)
+{
+    const auto index = static_cast<std::size_t>(face);
+    const int quad = m_faces[index].Quad;
+    const auto key = [&](int value) {
+        const int slot = 3 * quad + value;
+        return m_pairingKeys[static_cast<std::size_t>(slot)];
+    };
+    const auto word = static_cast<std::size_t>(quad / 32);
+    const int shift = 2 * (quad % 32);
+    if (m_pairing[index] >= 0) {
+        m_pairingHash ^= key(m_pairing[index]);
+    }
+    m_pairingBits[word] &= ~(std::uint64_t{3} << shift);
+    if (pairing >= 0) {
+        m_pairingHash ^= key(pairing);
+        m_pairingBits[word] |= static_cast<std::uint64_t>(pairing + 1) << shift;
+    }
+    m_pairing[index] = pairing;
+}
+
+void TSolverSearch::UndoTo(std::size_t mark)
+{
+    while (m_trail.size() > mark) {
+        const TStep step = m_trail.back();
+        m_trail.pop_back();
+        if (step.First == RefuteStep) {
+            m_refuted[static_cast<std::size_t>(step.Face)] = step.Pairing;
+            continue;
+        }
+        if (step.First < 0) {
+            SetPairing(step.Face, -1);
+            continue;
+        }
+        m_state.Restore(step.Second);
+        m_state.Restore(step.First);
+        m_present[static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(step.First)])] += 2;
+        if (step.Face >= 0) {
+            SetPairing(step.Face, step.Pairing);
+        }
+    }
+}
+
+bool TSolverSearch::IsOutOfBudget()
+{
+    if (m_budget.MaxNodes != 0 && m_nodes >= m_budget.MaxNodes) {
+        return true;
+    }
+    // A step settles the position and tries pairings: far dearer than reading the clock.
+    return m_budget.MaxTime.count() != 0 && std::chrono::steady_clock::now() >= m_deadline;
+}
+
+std::vector<TTilePair> TSolverSearch::Sequence() const
+{
+    std::vector<TTilePair> sequence;
+    for (const TStep& step : m_trail) {
+        if (step.First >= 0) {
+            const TTileNumber a = m_position.Tile(step.First).Number;
+            const TTileNumber b = m_position.Tile(step.Second).Number;
+            sequence.push_back(TTilePair{std::min(a, b), std::max(a, b)});
+        }
+    }
+    return sequence;
+}
