@@ -39,5 +39,5 @@ public:
     // TGameControl::FlushProgress once the board has been repainted, so that a
     // write never delays the picture. False (a window that cannot): the rules
     // write at once.
-    virtual bool ScheduleProgressWrite() { return false; }
+    virtual bool ScheduleProgressWrite() = 0;
 };

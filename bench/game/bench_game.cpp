@@ -33,6 +33,7 @@ public:
     void Speak(int) override {}
     void SpeakPair(int, int) override {}
     void ShowConfusion(int, int) override {}
+    bool ScheduleProgressWrite() override { return false; }
 };
 
 struct TBench {
