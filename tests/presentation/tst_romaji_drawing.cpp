@@ -6,27 +6,9 @@
 #include "board/tile_array.h"
 #include "presentation/board_drawing.h"
 #include "presentation/image_store.h"
+#include "tests/support/coded_images.h"
 
 namespace {
-
-// Each pixel encodes its own position and the picture's tag.
-QImage CodedImage(int width, int height, int tag)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, qRgb(x & 0xff, y, (x >> 8) | tag));
-        }
-    }
-    return image;
-}
-
-TImageForm CodedStore()
-{
-    return TImageForm(CodedImage(920, 224, 0x10), CodedImage(920, 224, 0x20),
-                      CodedImage(192, 32, 0x40), CodedImage(920, 224, 0x50),
-                      CodedImage(920, 224, 0x60));
-}
 
 bool ShowsCell(const QImage& target, QPoint topLeft, const QImage& atlas, QPoint cell)
 {
@@ -76,7 +58,7 @@ void TestRomajiDrawing::tilesComeFromTheAtlasOfTheirMode()
     QFETCH(TRomajiMode, mode);
     QFETCH(int, style);
     QFETCH(QString, atlases);
-    const TImageForm images = CodedStore();
+    const TImageForm images = CodedStore(true);
     TTileArray tiles;
     for (int k = 1; k <= TileCount; ++k) {
         tiles[k] = TTileClass(TTileNumber(k));
