@@ -43,23 +43,27 @@ within() {
     done
 }
 
-# Xvfb on a free display (-displayfd picks it) with openbox; the game's
+# Xvfb on a free display (-displayfd picks it) of the given size; the game's
 # settings live in the temporary folder.
-start_x_session() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-        2>"$work/xvfb.log" &
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    within 100 test -s "$work/display" || fail "Xvfb did not start"
+    within 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     DISPLAY=:$(head -n 1 "$work/display")
     export DISPLAY
-    openbox >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    within 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start"
     mkdir "$work/config"
     XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
     export XDG_CONFIG_HOME QT_QPA_PLATFORM
     store="$work/config/velumi/registry.sqlite3"
+}
+
+# Xvfb with openbox.
+start_x_session() {
+    start_xvfb 1280x1024x24
+    openbox >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    within 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "openbox did not start"
 }
 
 # Starts the game with the given arguments and sets main to its window.
