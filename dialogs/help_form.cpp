@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextDocument>
 
 #include "presentation/image_store.h"
 #include "presentation/secondary_window.h"
@@ -121,11 +122,25 @@ void THelpForm::CreateHelpText()
     // wider fonts; a scroll bar appears then, so no line is out of reach.
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void THelpForm::FillHelpText()
+{
+    auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("HelpMemo"));
+    if (!memo->document()->isEmpty()) {
+        return;
+    }
     QStringList lines;
     for (const char* line : HelpLines) {
         lines << QString::fromUtf8(line);
     }
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void THelpForm::showEvent(QShowEvent* event)
+{
+    FillHelpText();
+    QDialog::showEvent(event);
 }
 
 void THelpForm::CreateMenuList(const TImageForm& images)

@@ -16,8 +16,12 @@ public slots:
 protected:
     // Escape, and a close request from the window system, press Close.
     void reject() override;
+    // The text is laid out the first time the window is shown: its kana
+    // would load a large font at start-up for a window most games never open.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateHelpText();
+    void FillHelpText();
     void CreateMenuList(const TImageForm& images);
 };

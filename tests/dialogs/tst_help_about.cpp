@@ -104,6 +104,11 @@ void TestHelpAbout::helpTextLineByLine()
     auto* memo = form.findChild<QPlainTextEdit*>("HelpMemo");
     QVERIFY(memo != nullptr);
     QVERIFY(memo->isReadOnly());
+    // Filled when first shown, and once only.
+    QVERIFY(memo->document()->isEmpty());
+    form.show();
+    form.hide();
+    form.show();
     QStringList lines;
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
         lines << block.text();
