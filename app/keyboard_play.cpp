@@ -52,8 +52,9 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent& event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         m_typing.Reset();
+        // A held key presses once: its repeats would let the tile go again.
         // While paused any press resumes, as a press on the covered board does.
-        if (m_cursor != 0 || m_game.IsPaused()) {
+        if (!event.isAutoRepeat() && (m_cursor != 0 || m_game.IsPaused())) {
             m_game.PressTile(m_cursor);
         }
         return true;

@@ -64,6 +64,8 @@ private slots:
     void keys();
     void hintAndShuffleKeysWaitForAFollowingLetter();
     void arrowsMoveTheCursorAsTheGameChooses();
+    void heldPressKeyPressesOnce_data();
+    void heldPressKeyPressesOnce();
     void wholeGameWonWithTheKeyboardAlone();
     void playDealAsksForTheNumber();
     void pauseHidesTheBoardAndBlocksPresses();
@@ -300,6 +302,33 @@ void TestMainWindowKeys::arrowsMoveTheCursorAsTheGameChooses()
     QTest::keyClick(m_form.get(), Qt::Key_Space);
     QCOMPARE(game.Board().SelectedTile(), expected);
     QVERIFY(m_form->IsGameTimerActive());
+}
+
+void TestMainWindowKeys::heldPressKeyPressesOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestMainWindowKeys::heldPressKeyPressesOnce()
+{
+    QFETCH(int, key);
+    Show();
+    const TGameControl& game = m_form->Game();
+    QTest::keyClick(m_form.get(), Qt::Key_Right);
+    const TTileNumber cursor = m_form->CursorTile();
+    QVERIFY(cursor != 0);
+    QTest::keyPress(m_form.get(), Qt::Key(key));
+    QCOMPARE(game.Board().SelectedTile(), cursor);
+    // The repeats of the held key would press the tile again, letting it go.
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(m_form.get(), &again);
+        QCOMPARE(game.Board().SelectedTile(), cursor);
+    }
+    QTest::keyRelease(m_form.get(), Qt::Key(key));
 }
 
 void TestMainWindowKeys::wholeGameWonWithTheKeyboardAlone()
