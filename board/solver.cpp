@@ -23,6 +23,7 @@
 #include <stdexcept>
 
 #include "board/solver_search.h"
+#include "board/split_mix.h"
 
 namespace {
 
@@ -46,14 +47,6 @@ std::uint64_t Luby(std::uint64_t run)
         }
     }
     return 1;
-}
-
-std::uint64_t SplitMix(std::uint64_t& seed)
-{
-    std::uint64_t value = (seed += 0x9e3779b97f4a7c15ULL);
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-    return value ^ (value >> 31);
 }
 
 } // namespace

@@ -4,17 +4,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::uint64_t SplitMix(std::uint64_t& seed)
-{
-    std::uint64_t value = (seed += 0x9e3779b97f4a7c15ULL);
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-    return value ^ (value >> 31);
-}
-
-} // namespace
+#include "board/split_mix.h"
 
 // The same relations as TSolverPosition::IsFree: a cover shares X and Y and
 // lies higher; a tile beside shares Y and Z and lies 2 units to the side.
