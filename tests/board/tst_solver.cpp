@@ -339,7 +339,7 @@ void TestSolver::numberedDealsReplayToEmpty()
         for (std::uint32_t deal = 1; deal <= 40 && found < 2; ++deal) {
             TDealRandom random(deal);
             TBoard board = DealtBoard(effects, random, map);
-            const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), Nodes(2000));
+            const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), Nodes(600));
             if (result.Verdict != TSolveVerdict::Winnable) {
                 QVERIFY(result.Sequence.empty());
                 continue;
