@@ -172,7 +172,7 @@ std::uint32_t WinnableDeal(int map)
 {
     TQuietEffects effects;
     TSolveBudget budget;
-    budget.MaxNodes = 20000;
+    budget.MaxNodes = 300;
     for (std::uint32_t deal = 1; deal <= 60; ++deal) {
         TDealRandom random(deal);
         TBoard board(effects, random);
