@@ -40,10 +40,13 @@ run: build
 test: build-all
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Unoptimised and instrumented, the solver's tests run some forty times
+# slower: each Qt Test function may take 15 minutes rather than 5.
 test-sanitize: bootstrap
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELUMI_SANITIZE=ON -DVELUMI_WERROR=$(WERROR)
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=900000 \
+	    ctest --output-on-failure -j $(JOBS)
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi_benches
