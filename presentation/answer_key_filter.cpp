@@ -1,4 +1,4 @@
-// Keeps the keys that answer a prompt from it until the player could have read it.
+// Keeps keys from a prompt until the player could have read it.
 #include "presentation/answer_key_filter.h"
 
 #include <QCoreApplication>
@@ -48,6 +48,8 @@ bool TAnswerKeyFilter::eventFilter(QObject* watched, QEvent* event)
     }
     const bool repeated =
         key->isAutoRepeat() || m_lastRelease == std::pair{key->key(), key->timestamp()};
+    // Any key typed ahead is kept back: a yes/no box also answers to its
+    // buttons' letters.
     const bool typedAhead = !m_active.isValid() || m_active.elapsed() < TypedAheadMs;
-    return (repeated || typedAhead) && IsAnswerKey(key->key());
+    return typedAhead || (repeated && IsAnswerKey(key->key()));
 }

@@ -1,4 +1,4 @@
-// Keeps the keys that answer a prompt from it until the player could have read it.
+// Keeps keys from a prompt until the player could have read it.
 #pragma once
 
 #include <utility>
@@ -8,11 +8,11 @@
 
 class QWidget;
 
-// While it lives, the keys that answer a prompt (Return, Enter, Escape,
-// Space) count only when pressed afresh after the player could have read it:
-// not when typed ahead, already on their way as the prompt took the keyboard
-// (a press meant for the board, an Enter meant for the prompt before), and
-// not the repeats of a key held down. X repeats a held key as a release and a
+// While it lives, a prompt takes no key typed ahead, already on its way as
+// the prompt took the keyboard (a press meant for the board, an Enter meant
+// for the prompt before), and the keys that answer it (Return, Enter, Escape,
+// Space) count only when pressed afresh, not as the repeats of a key held
+// down. X repeats a held key as a release and a
 // press at the same time, and Qt does not always flag that press as a repeat,
 // so the pair is recognised here too.
 class TAnswerKeyFilter final : public QObject {

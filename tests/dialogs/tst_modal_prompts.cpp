@@ -121,6 +121,8 @@ private slots:
     void saveDialogOffersTheFiltersAndSuffix();
     void onlyAFreshPressAnswers_data();
     void onlyAFreshPressAnswers();
+    void confirmTakesNoLetterTypedAhead_data();
+    void confirmTakesNoLetterTypedAhead();
     void boxParentIsTheWindowOnTop_data();
     void boxParentIsTheWindowOnTop();
     void boxOverAWindowOnTopSharesItsLayer_data();
@@ -254,6 +256,41 @@ void TestModalPrompts::onlyAFreshPressAnswers()
     QVERIFY(seen);
     QVERIFY(openAfterInput);
     QVERIFY(!openAfterPress);
+}
+
+void TestModalPrompts::confirmTakesNoLetterTypedAhead_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Y") << int(Qt::Key_Y) << int(Qt::NoModifier);
+    QTest::newRow("N") << int(Qt::Key_N) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Y") << int(Qt::Key_Y) << int(Qt::AltModifier);
+}
+
+// The yes/no box also answers to the letters of its buttons: one typed ahead
+// must not answer it either, yet one typed once it has been read does.
+void TestModalPrompts::confirmTakesNoLetterTypedAhead()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    bool openAfterInput = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+        const auto held = Qt::KeyboardModifiers(modifiers);
+        QKeyEvent press(QEvent::KeyPress, key, held,
+                        QString(QChar(QTest::keyToAscii(Qt::Key(key)))));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, held,
+                          QString(QChar(QTest::keyToAscii(Qt::Key(key)))));
+        QApplication::sendEvent(target, &release);
+        QTest::qWait(SettleMs);
+        openAfterInput = dialog.isVisible();
+        QTest::keyClick(target, Qt::Key_Y);
+        QTRY_VERIFY(!dialog.isVisible());
+    });
+    const bool yes = ModalPrompts().Confirm(nullptr, QStringLiteral("text"));
+    QVERIFY(openAfterInput);
+    QVERIFY(yes);
 }
 
 void TestModalPrompts::boxParentIsTheWindowOnTop_data()
