@@ -48,6 +48,18 @@ std::optional<QPoint> PointHitting(const TGameControl& game, TTileNumber number)
     return std::nullopt;
 }
 
+// A board pixel of a free tile, to press; skips the benchmark when there is none.
+std::optional<QPoint> FreeTilePoint(TMainForm& form, benchmark::State& state)
+{
+    const std::optional<TTilePair> pair = form.Game().Board().FindMove();
+    const std::optional<QPoint> point =
+        pair ? PointHitting(form.Game(), pair->First) : std::nullopt;
+    if (!point) {
+        state.SkipWithError("no free tile to press");
+    }
+    return point;
+}
+
 void Press(TBoardView& view, QPoint point)
 {
     QMouseEvent press(QEvent::MouseButtonPress, point, view.mapToGlobal(point), Qt::LeftButton,
@@ -73,11 +85,8 @@ void BM_PressToRepaint(benchmark::State& state)
 {
     TMainForm form(*Images, *Store);
     form.show();
-    const std::optional<TTilePair> pair = form.Game().Board().FindMove();
-    const std::optional<QPoint> point =
-        pair ? PointHitting(form.Game(), pair->First) : std::nullopt;
+    const std::optional<QPoint> point = FreeTilePoint(form, state);
     if (!point) {
-        state.SkipWithError("no free tile to press");
         return;
     }
     for (auto _ : state) {
@@ -112,11 +121,8 @@ void BM_PressToRepaintMaximised(benchmark::State& state)
     form.show();
     form.resize(2560, 1440);
     QCoreApplication::processEvents();
-    const std::optional<TTilePair> pair = form.Game().Board().FindMove();
-    const std::optional<QPoint> point =
-        pair ? PointHitting(form.Game(), pair->First) : std::nullopt;
+    const std::optional<QPoint> point = FreeTilePoint(form, state);
     if (!point) {
-        state.SkipWithError("no free tile to press");
         return;
     }
     const QPoint inView =
