@@ -21,6 +21,7 @@
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
+#include "store/store_error.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
 
     m_game.FormCreate(m_store);
     Action(TMainAction::WinnableDeals)->setChecked(m_game.WinnableDeals());
-    ReadLearnSettings();
+    ShowLearnSettings();
     CreateWindows();
     m_focusConnection =
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::FocusWindowChanged);
@@ -163,6 +164,28 @@ void TMainForm::ShowInformation(const std::string& text)
     ModalPrompts().Information(PromptParent(this), FromUtf8(text));
 }
 
+void TMainForm::ShowStoreError(const std::string& text)
+{
+    if (isVisible()) {
+        ModalPrompts().Error(PromptParent(this), FromUtf8(text));
+        return;
+    }
+    // At start-up the window is not shown yet: the box waits until it is.
+    QTimer::singleShot(
+        0, this, [this, text = FromUtf8(text)] { ModalPrompts().Error(PromptParent(this), text); });
+}
+
+void TMainForm::ChangeSettings(const std::function<void(TGameSettings&)>& edit)
+{
+    TGameSettings settings = m_game.Settings();
+    edit(settings);
+    try {
+        m_game.ChangeSettings(settings);
+    } catch (const TStoreError& error) {
+        ShowStoreError(error.what());
+    }
+}
+
 void TMainForm::EnableGameTimer(bool enabled)
 {
     if (!enabled) {
@@ -198,7 +221,7 @@ void TMainForm::RepaintBoard()
         PaintBackground(image, m_images, settings.BackgroundIndex);
     } else {
         DrawBoard(image, m_game.Board().Tiles(), settings.FaceStyle, settings.BackgroundIndex,
-                  m_images, m_romaji);
+                  m_images, RomajiMode());
     }
     m_boardView->SetPattern(
         PatternCell(m_images, settings.BackgroundIndex, qRound(image.devicePixelRatio())));

@@ -3,6 +3,8 @@
 // game's effects; every rule lives in the game.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -113,9 +115,10 @@ public:
     void SpeakPair(int first, int second) override;
     void ShowConfusion(int selected, int pressed) override;
     bool ScheduleProgressWrite() override;
+    void ShowStoreError(const std::string& text) override;
     // Whether the kana are spoken.
-    bool IsSpeaking() const { return m_speech; }
-    TRomajiMode RomajiMode() const { return m_romaji; }
+    bool IsSpeaking() const { return m_game.Settings().Speech; }
+    TRomajiMode RomajiMode() const { return static_cast<TRomajiMode>(m_game.Settings().Romaji); }
     // The tooltip for a point of the board image: the kana and romanisation
     // of the free tile a press there would take, else nothing.
     QString ToolTipTextAt(QPoint boardPoint) const;
@@ -146,7 +149,10 @@ private:
     void CreateCentralArea();
     void CreateWindows();
     void CreateLearnActions();
-    void ReadLearnSettings();
+    void ShowLearnSettings();
+    // Takes and stores the settings `edit` changes; a failure is shown, the
+    // change still holds for this run.
+    void ChangeSettings(const std::function<void(TGameSettings&)>& edit);
 
     void FormShow();
     void FormDeactivate();
@@ -199,8 +205,6 @@ private:
     TKanaVoice* m_voice = nullptr;
     QTimer m_confusionTimer;
     int m_confusionPanelWidth = 0;
-    bool m_speech = true;
-    TRomajiMode m_romaji = TRomajiMode::Always;
     QMetaObject::Connection m_focusConnection;
     // The last window that had the focus; QPointer, as it may be destroyed.
     QPointer<QWindow> m_lastFocusWindow;

@@ -13,8 +13,6 @@
 #include "dialogs/progress_form.h"
 #include "presentation/face_table.h"
 #include "presentation/kana_voice.h"
-#include "store/reg_options.h"
-#include "store/store_error.h"
 
 namespace {
 
@@ -38,13 +36,6 @@ constexpr TRomajiChoice RomajiChoices[] = {
     {TMainAction::RomajiNever, TRomajiMode::Never},
 };
 
-// The mode a stored value names; any value outside the setting's range means its default.
-TRomajiMode RomajiModeFromStored(std::uint32_t value)
-{
-    const TSettingRow& row = SettingRowOf(TSetting::Romaji);
-    return static_cast<TRomajiMode>(value >= row.Min && value <= row.Max ? value : row.Default);
-}
-
 } // namespace
 
 void TMainForm::CreateLearnActions()
@@ -58,47 +49,34 @@ void TMainForm::CreateLearnActions()
     }
 }
 
-void TMainForm::ReadLearnSettings()
+void TMainForm::ShowLearnSettings()
 {
-    try {
-        // Odd stored values mean the defaults: speech on, romanisation always.
-        m_speech = m_store.Read(TSetting::Speech) != 0;
-        m_romaji = RomajiModeFromStored(m_store.Read(TSetting::Romaji));
-    } catch (const TStoreError&) {
-        // The defaults stand for this run; nothing here is worth a message.
-    }
-    Action(TMainAction::SpeakKana)->setChecked(m_speech);
+    Action(TMainAction::SpeakKana)->setChecked(IsSpeaking());
     for (const TRomajiChoice& choice : RomajiChoices) {
-        Action(choice.Action)->setChecked(choice.Mode == m_romaji);
+        Action(choice.Action)->setChecked(choice.Mode == RomajiMode());
     }
 }
 
 void TMainForm::SpeakKanaActionExecute()
 {
-    m_speech = Action(TMainAction::SpeakKana)->isChecked();
-    if (!m_speech && m_voice != nullptr) {
+    const bool speech = Action(TMainAction::SpeakKana)->isChecked();
+    if (!speech && m_voice != nullptr) {
         m_voice->Stop();
     }
-    try {
-        m_store.Write(TSetting::Speech, m_speech ? 1U : 0U);
-    } catch (const TStoreError&) {
-        // The choice holds for this run; the next start reads the old one.
-    }
+    ChangeSettings([speech](TGameSettings& settings) { settings.Speech = speech; });
 }
 
 void TMainForm::RomajiActionExecute()
 {
+    TRomajiMode mode = RomajiMode();
     for (const TRomajiChoice& choice : RomajiChoices) {
         if (Action(choice.Action)->isChecked()) {
-            m_romaji = choice.Mode;
+            mode = choice.Mode;
         }
     }
+    ChangeSettings(
+        [mode](TGameSettings& settings) { settings.Romaji = static_cast<std::uint8_t>(mode); });
     RepaintBoard();
-    try {
-        m_store.Write(TSetting::Romaji, static_cast<std::uint32_t>(m_romaji));
-    } catch (const TStoreError&) {
-        // The choice holds for this run; the next start reads the old one.
-    }
 }
 
 void TMainForm::ProgressActionExecute()
@@ -130,14 +108,14 @@ void TMainForm::SpeakFace(int face)
 
 void TMainForm::Speak(int face)
 {
-    if (m_speech) {
+    if (IsSpeaking()) {
         SpeakFace(face);
     }
 }
 
 void TMainForm::SpeakPair(int first, int second)
 {
-    if (m_speech) {
+    if (IsSpeaking()) {
         emit SpeechRequested(first);
         emit SpeechRequested(second);
         Voice().SpeakTwo(first, second);

@@ -71,12 +71,7 @@ void TMainForm::RestartActionExecute()
 void TMainForm::WinnableDealsActionExecute()
 {
     const bool on = Action(TMainAction::WinnableDeals)->isChecked();
-    m_game.SetWinnableDeals(on);
-    try {
-        m_store.Write(TSetting::Winnable, on ? 1U : 0U);
-    } catch (const TStoreError&) {
-        // The choice holds for this run; the next start reads the old one.
-    }
+    ChangeSettings([on](TGameSettings& settings) { settings.WinnableDeals = on; });
 }
 
 void TMainForm::PlayDealActionExecute()
@@ -127,8 +122,12 @@ void TMainForm::RestorePlacement()
 {
     const QScreen* current = screen();
     const QRect available = current != nullptr ? current->availableGeometry() : QRect();
-    const std::optional<TWindowPlacement> stored = m_store.ReadWindowPlacement();
-    if (stored && stored->Width > 0 && stored->Height > 0) {
+    const std::optional<TWindowPlacement> stored = m_game.Settings().Placement;
+    // A size below the window's smallest was never one the player made: the
+    // window keeps its first-start size then.
+    const QSize smallest = minimumSizeHint();
+    if (stored && stored->Width >= std::uint32_t(std::max(smallest.width(), 1)) &&
+        stored->Height >= std::uint32_t(std::max(smallest.height(), 1))) {
         resize(int(std::min<std::uint32_t>(stored->Width, 16384)),
                int(std::min<std::uint32_t>(stored->Height, 16384)));
     }
@@ -157,10 +156,7 @@ void TMainForm::StorePlacement()
                                 : isMaximized() ? StateMaximised
                                                 : StateNormal;
     const QSize normal = state == StateNormal ? size() : normalGeometry().size();
-    try {
-        m_store.WriteWindowPlacement(
-            TWindowPlacement{std::uint32_t(normal.width()), std::uint32_t(normal.height()), state});
-    } catch (const TStoreError&) {
-        // Only the window's size is lost; the close goes on.
-    }
+    const TWindowPlacement placement{std::uint32_t(normal.width()), std::uint32_t(normal.height()),
+                                     state};
+    ChangeSettings([placement](TGameSettings& settings) { settings.Placement = placement; });
 }

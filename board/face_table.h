@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "board/tile.h"
+
 enum class TVowel { A, I, U, E, O };
 
 struct TFaceEntry {
@@ -12,9 +14,7 @@ struct TFaceEntry {
     TVowel Vowel; // the vowel that ends the romanisation; ん joins the o group
 };
 
-inline constexpr int FacesPerAtlasRow = 23;
-
-inline constexpr std::array<TFaceEntry, 46> FaceTable{{
+inline constexpr std::array<TFaceEntry, FaceCount> FaceTable{{
     {"あ", "a", TVowel::A},   {"い", "i", TVowel::I},   {"え", "e", TVowel::E},
     {"お", "o", TVowel::O},   {"か", "ka", TVowel::A},  {"き", "ki", TVowel::I},
     {"す", "su", TVowel::U},  {"け", "ke", TVowel::E},  {"さ", "sa", TVowel::A},

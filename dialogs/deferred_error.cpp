@@ -1,20 +1,23 @@
-// Passing an error caught inside a show event on to the application's error handler.
+// Showing an error caught inside a show event once the window stands.
 #include "dialogs/deferred_error.h"
 
+#include <exception>
+
 #include <QMetaObject>
-#include <QObject>
+#include <QWidget>
 
-void RaiseFromEventLoop(QObject& context, std::exception_ptr error)
-{
-    QMetaObject::invokeMethod(
-        &context, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
-}
+#include "presentation/slot_guard.h"
 
-void RunShowHandler(QObject& context, const std::function<void()>& handler)
+void RunShowHandler(QWidget& window, const std::function<void()>& handler)
 {
     try {
         handler();
     } catch (...) {
-        RaiseFromEventLoop(context, std::current_exception());
+        QMetaObject::invokeMethod(
+            &window,
+            [&window, error = std::current_exception()] {
+                GuardSlot(&window, [&error] { std::rethrow_exception(error); });
+            },
+            Qt::QueuedConnection);
     }
 }

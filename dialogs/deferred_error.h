@@ -1,16 +1,12 @@
-// Passing an error caught inside a show event on to the application's error handler.
+// Showing an error caught inside a show event once the window stands.
 #pragma once
 
-#include <exception>
 #include <functional>
 
-class QObject;
+class QWidget;
 
-// Rethrows the error from a queued call on the event loop, where the
-// application's notify override shows it. Throwing out of a show event would
-// leave the window half shown, so show handlers hand their errors over here.
-void RaiseFromEventLoop(QObject& context, std::exception_ptr error);
-
-// Runs a window's show handler; an error it raises goes to
-// RaiseFromEventLoop, and what the handler did before it stays done.
-void RunShowHandler(QObject& context, const std::function<void()>& handler);
+// Runs a window's show handler. An error it raises is shown in the one error
+// box, above the window, from a queued call once the show event is over
+// (throwing out of a show event would leave the window half shown); what the
+// handler did before it stays done. Nothing is thrown through the event loop.
+void RunShowHandler(QWidget& window, const std::function<void()>& handler);

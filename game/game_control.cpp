@@ -41,19 +41,20 @@ TGameControl::~TGameControl() = default;
 
 void TGameControl::FormCreate(TRegOptions& store)
 {
-    if (store.EnsureDefaults()) {
-        m_settings = TGameSettings{};
-        m_winnableDeals = SettingDefault(TSetting::Winnable) != 0;
-    } else {
-        m_settings.FaceStyle = store.ReadFace();
-        m_settings.MapNumber = static_cast<std::uint8_t>(store.ReadMapId() + 1);
-        m_settings.BackgroundIndex = store.ReadBackground();
-        m_settings.HintSpeed = store.ReadHintSpeed();
-        m_winnableDeals = store.Read(TSetting::Winnable) != 0;
+    m_settings.Attach(store);
+    if (const std::optional<std::string> problem = m_settings.Load()) {
+        m_effects.ShowStoreError(*problem);
     }
     m_board.UndoStack().Clear();
-    m_board.CreateTiles(m_settings.MapNumber);
+    m_board.CreateTiles(Settings().MapNumber);
     m_progress = std::make_unique<TKanaProgress>(store.DatabasePath());
+}
+
+void TGameControl::SetWinnableDeals(bool on)
+{
+    TGameSettings settings = Settings();
+    settings.WinnableDeals = on;
+    m_settings.Adopt(settings);
 }
 
 void TGameControl::FormShow()
@@ -68,11 +69,15 @@ void TGameControl::FormShow()
 
 void TGameControl::OptionsChanged(const TOptionsChoice& choice)
 {
-    m_settings.FaceStyle = choice.Settings.FaceStyle;
-    m_settings.BackgroundIndex = choice.Settings.BackgroundIndex;
-    m_settings.HintSpeed = choice.Settings.HintSpeed;
+    TGameSettings settings = Settings();
+    settings.FaceStyle = choice.Settings.FaceStyle;
+    settings.BackgroundIndex = choice.Settings.BackgroundIndex;
+    settings.HintSpeed = choice.Settings.HintSpeed;
     if (choice.MapChanged) {
-        m_settings.MapNumber = choice.Settings.MapNumber;
+        settings.MapNumber = choice.Settings.MapNumber;
+    }
+    m_settings.Adopt(settings);
+    if (choice.MapChanged) {
         StartNewGame();
     }
     DrawBoard();
@@ -177,7 +182,7 @@ void TGameControl::Win()
 {
     const std::string scoreText = NextElapsedText();
     const std::int32_t hints = m_hintCount;
-    const std::string mapName = MapName(m_settings.MapNumber);
+    const std::string mapName = MapName(Settings().MapNumber);
     m_board.UndoStack().Clear();
     ClearRedo();
     m_effects.EnableUndo(false);

@@ -14,6 +14,7 @@
 #include "game/deal_source.h"
 #include "game/game_settings.h"
 #include "game/winnable_deal.h"
+#include "store/settings_keeper.h"
 
 class TGameEffects;
 class TKanaProgress;
@@ -39,12 +40,16 @@ public:
 
     TBoard& Board() { return m_board; }
     const TBoard& Board() const { return m_board; }
-    const TGameSettings& Settings() const { return m_settings; }
-    void SetSettings(const TGameSettings& settings) { m_settings = settings; }
+    // Every setting, kept by the one owner the window also reaches.
+    const TGameSettings& Settings() const { return m_settings.Settings(); }
+    // Takes settings without storing them (tests, a saved game).
+    void SetSettings(const TGameSettings& settings) { m_settings.Adopt(settings); }
+    // Takes and stores changed settings; raises TStoreError when they cannot be stored.
+    void ChangeSettings(const TGameSettings& settings) { m_settings.Change(settings); }
     // Winnable Deals: new games and shuffles the solver proves winnable, and
     // hints along a winning line.
-    bool WinnableDeals() const { return m_winnableDeals; }
-    void SetWinnableDeals(bool on) { m_winnableDeals = on; }
+    bool WinnableDeals() const { return Settings().WinnableDeals; }
+    void SetWinnableDeals(bool on);
     void SetWinnableBudget(const TWinnableBudget& budget) { m_winnableBudget = budget; }
     std::int32_t ElapsedSeconds() const { return m_elapsedSeconds; }
     std::int32_t HintCount() const { return m_hintCount; }
@@ -56,9 +61,9 @@ public:
     }
 
     // Start-up: reads the settings (writing the defaults on a first start) and
-    // creates the tiles on the current map. Draws nothing. Store errors pass
-    // through, and the steps after the failing read do not run. From then on
-    // the progress per kana is kept in the same store file.
+    // creates the tiles on the current map. Draws nothing. A store error is
+    // shown once (ShowStoreError) and the game goes on with the settings it
+    // could read. From then on the progress per kana is kept in the same file.
     void FormCreate(TRegOptions& store);
     // First showing: the first deal, drawing and status. The clock waits for
     // the first press.
@@ -153,7 +158,7 @@ private:
     // Declared before the board, which keeps a reference to it.
     TDealSource m_deal;
     TBoard m_board;
-    TGameSettings m_settings;
+    TSettingsKeeper m_settings;
     std::int32_t m_elapsedSeconds = 0;
     std::int32_t m_hintCount = 0;
     TGameEffects& m_effects;
@@ -165,7 +170,6 @@ private:
     std::unique_ptr<TKanaProgress> m_progress;
     std::vector<TProgressEvent> m_queuedProgress;
     bool m_progressErrorShown = false;
-    bool m_winnableDeals = SettingDefault(TSetting::Winnable) != 0;
     TWinnableBudget m_winnableBudget;
     TWinningLine m_winningLine;
 };

@@ -11,7 +11,7 @@ void TGameControl::ShuffleActionExecute()
     }
     EndHintBlink();
     ClearRedo();
-    if (m_winnableDeals) {
+    if (WinnableDeals()) {
         DealWinnable(m_board, m_winnableBudget.ShuffleRedraws, m_winnableBudget.ShuffleSolve);
     } else {
         m_board.DealTiles();
@@ -27,8 +27,8 @@ void TGameControl::NewGameActionExecute()
 void TGameControl::StartNewGame()
 {
     const std::uint32_t fresh = FreshDealNumber();
-    PlayDeal(m_winnableDeals
-                 ? FirstWinnableDeal(m_settings.MapNumber, fresh, m_winnableBudget.DealSolve,
+    PlayDeal(WinnableDeals()
+                 ? FirstWinnableDeal(Settings().MapNumber, fresh, m_winnableBudget.DealSolve,
                                      m_winnableBudget.DealSearch)
                  : fresh);
 }
@@ -53,7 +53,7 @@ void TGameControl::PlayDeal(std::uint32_t dealNumber)
     m_effects.ShowDealNumber(m_deal.DealNumber());
     EndHintBlink();
     m_board.RestoreAllTiles();
-    m_board.LoadMapPositions(m_settings.MapNumber);
+    m_board.LoadMapPositions(Settings().MapNumber);
     // The deal clears the selection; DrawBoard brings coverage and neighbours up to date.
     m_board.DealTiles();
     DrawBoard();

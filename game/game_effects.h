@@ -40,4 +40,6 @@ public:
     // write never delays the picture. False (a window that cannot): the rules
     // write at once.
     virtual bool ScheduleProgressWrite() = 0;
+    // A store error the player must see: an error box above the window in use.
+    virtual void ShowStoreError(const std::string& text) = 0;
 };

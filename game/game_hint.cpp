@@ -26,7 +26,7 @@ void TGameControl::HintActionExecute()
         return;
     }
     std::optional<TTilePair> pair;
-    if (m_winnableDeals) {
+    if (WinnableDeals()) {
         pair = m_winningLine.FirstMove(m_board, m_winnableBudget.HintSolve);
     }
     if (!pair) {
@@ -46,7 +46,7 @@ void TGameControl::HintActionExecute()
     const int face = m_board.Tiles()[pair->First].Face();
     m_effects.Speak(face);
     DrawBoard();
-    m_effects.StartBlinkTimer(HintBlinkHalf(m_settings.HintSpeed));
+    m_effects.StartBlinkTimer(HintBlinkHalf(Settings().HintSpeed));
     RecordProgress({TProgressEvent::TKind::Hinted, face, 0});
 }
 

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "store/config_path.h"
-#include "store/error_texts.h"
-#include "store/registry_store.h"
-#include "store/sqlite_error.h"
+#include "store/store_work.h"
 
 namespace {
 
@@ -41,17 +39,12 @@ TMissingDefaults MissingDefaults(const TRegistryStore& store, const std::string&
     return missing;
 }
 
-// The store, opened to write the settings; raises the write error of
-// `firstName` with the file and the reason when it cannot be opened.
-std::unique_ptr<TRegistryStore> OpenForWriting(const std::filesystem::path& databasePath,
-                                               const std::string& firstName)
-{
-    TRegistryStore::TOpening opening = TRegistryStore::OpenStore(databasePath, TStoreAccess::Write);
-    if (!opening.Store) {
-        throw SetDataError(firstName, databasePath, opening.Failure);
-    }
-    return std::move(opening.Store);
-}
+// A read's value, or the fault of the stored data, raised after the commit
+// that keeps a key the read created.
+struct TStoredValue {
+    std::uint32_t Value = 0;
+    std::optional<TStoreError> Fault;
+};
 
 } // namespace
 
@@ -66,50 +59,29 @@ TRegOptions::TRegOptions(std::filesystem::path databasePath)
 // which never waits for another program's write.
 bool TRegOptions::EnsureDefaults()
 {
-    const std::string firstName = SettingSchema.front().Name;
-    {
-        // Closed before writing: a read of a new file already holds the write lock.
-        const TRegistryStore::TOpening opening =
-            TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Read);
-        if (!opening.Store) {
-            throw SetDataError(firstName, m_databasePath, opening.Failure);
-        }
-        try {
-            if (MissingDefaults(*opening.Store, KeyPath).Rows.empty()) {
-                opening.Store->Commit();
-                return false;
-            }
-        } catch (const TSqliteError& error) {
-            throw SetDataError(firstName, m_databasePath, error.what());
-        }
-    }
-    return WriteDefaults();
+    const bool complete = RunStoreWork(
+        m_databasePath, TStoreAccess::Read, TFailedAction::Set, SettingSchema.front().Name,
+        [this](TStoreWork& work) { return MissingDefaults(work.Store(), KeyPath).Rows.empty(); });
+    return !complete && WriteDefaults();
 }
 
 // Decided again under the write lock: another copy of the game may have
 // written them since the read.
 bool TRegOptions::WriteDefaults()
 {
-    const std::string firstName = SettingSchema.front().Name;
-    const std::unique_ptr<TRegistryStore> opened = OpenForWriting(m_databasePath, firstName);
-    TRegistryStore& store = *opened;
-    std::string writing = firstName;
-    try {
-        const TMissingDefaults missing = MissingDefaults(store, KeyPath);
-        if (missing.FirstStart && !store.CreateKey(KeyPath)) {
-            throw SetDataError(firstName, m_databasePath, store.LastFailure());
-        }
-        for (const std::size_t row : missing.Rows) {
-            writing = SettingSchema[row].Name;
-            store.WriteInteger(KeyPath, writing, SettingSchema[row].Default);
-        }
-        // A failed commit stores none of them.
-        writing = firstName;
-        store.Commit();
-        return missing.FirstStart;
-    } catch (const TSqliteError& error) {
-        throw SetDataError(writing, m_databasePath, error.what());
-    }
+    return RunStoreWork(
+        m_databasePath, TStoreAccess::Write, SettingSchema.front().Name, [this](TStoreWork& work) {
+            TRegistryStore& store = work.Store();
+            const TMissingDefaults missing = MissingDefaults(store, KeyPath);
+            if (missing.FirstStart) {
+                work.CreateKey(KeyPath);
+            }
+            for (const std::size_t row : missing.Rows) {
+                work.Naming(SettingSchema[row].Name);
+                store.WriteInteger(KeyPath, SettingSchema[row].Name, SettingSchema[row].Default);
+            }
+            return missing.FirstStart;
+        });
 }
 
 // A read that finds no key creates it, turning into a write by itself; the
@@ -118,31 +90,19 @@ bool TRegOptions::WriteDefaults()
 std::uint32_t TRegOptions::Read(TSetting setting)
 {
     const std::string name = NameOf(setting);
-    const TRegistryStore::TOpening opening =
-        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Read);
-    if (!opening.Store) {
-        throw GetDataError(name, m_databasePath, opening.Failure);
+    const TStoredValue value =
+        RunStoreWork(m_databasePath, TStoreAccess::Read, name, [&](TStoreWork& work) {
+            work.CreateKey(KeyPath);
+            try {
+                return TStoredValue{work.Store().ReadInteger(KeyPath, name), std::nullopt};
+            } catch (const TStoreError& fault) {
+                return TStoredValue{0, fault};
+            }
+        });
+    if (value.Fault) {
+        throw *value.Fault;
     }
-    TRegistryStore& store = *opening.Store;
-    try {
-        if (!store.CreateKey(KeyPath)) {
-            throw GetDataError(name, m_databasePath, store.LastFailure());
-        }
-        std::optional<TStoreError> fault;
-        std::uint32_t value = 0;
-        try {
-            value = store.ReadInteger(KeyPath, name);
-        } catch (const TStoreError& error) {
-            fault = error;
-        }
-        store.Commit();
-        if (fault) {
-            throw *fault;
-        }
-        return value;
-    } catch (const TSqliteError& error) {
-        throw GetDataError(name, m_databasePath, error.what());
-    }
+    return value.Value;
 }
 
 void TRegOptions::Write(TSetting setting, std::uint32_t value)
@@ -150,26 +110,27 @@ void TRegOptions::Write(TSetting setting, std::uint32_t value)
     WriteSettings({TSettingValue{setting, value}});
 }
 
-void TRegOptions::WriteSettings(std::initializer_list<TSettingValue> values)
+void TRegOptions::WriteSettings(std::span<const TSettingValue> values)
 {
-    if (values.size() == 0) {
+    std::vector<TNamedInteger> named;
+    for (const TSettingValue& value : values) {
+        named.push_back({NameOf(value.Setting), value.Value});
+    }
+    WriteIntegers(named);
+}
+
+// One transaction: either every value is stored or none; a failure names the
+// value being written.
+void TRegOptions::WriteIntegers(std::span<const TNamedInteger> values)
+{
+    if (values.empty()) {
         return;
     }
-    const std::string firstName = NameOf(values.begin()->Setting);
-    const std::unique_ptr<TRegistryStore> opened = OpenForWriting(m_databasePath, firstName);
-    TRegistryStore& store = *opened;
-    std::string writing = firstName;
-    try {
-        if (!store.CreateKey(KeyPath)) {
-            throw SetDataError(firstName, m_databasePath, store.LastFailure());
+    RunStoreWork(m_databasePath, TStoreAccess::Write, values.front().Name, [&](TStoreWork& work) {
+        work.CreateKey(KeyPath);
+        for (const TNamedInteger& value : values) {
+            work.Naming(value.Name);
+            work.Store().WriteInteger(KeyPath, value.Name, value.Value);
         }
-        for (const TSettingValue& value : values) {
-            writing = NameOf(value.Setting);
-            store.WriteInteger(KeyPath, writing, value.Value);
-        }
-        writing = firstName;
-        store.Commit();
-    } catch (const TSqliteError& error) {
-        throw SetDataError(writing, m_databasePath, error.what());
-    }
+    });
 }

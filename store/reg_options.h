@@ -8,20 +8,13 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "store/setting_schema.h"
+#include "store/settings.h"
 
 inline constexpr int MaxScoreRecords = 31;
-
-// The main window's size in logical pixels and its state (0 normal,
-// 1 maximised, 2 full screen), one value each: windowWidth, windowHeight,
-// windowState.
-struct TWindowPlacement {
-    std::uint32_t Width = 0;
-    std::uint32_t Height = 0;
-    std::uint32_t State = 0;
-};
 
 class TRegOptions {
 public:
@@ -42,7 +35,11 @@ public:
     std::uint32_t Read(TSetting setting);
     void Write(TSetting setting, std::uint32_t value);
     // All of them in one transaction: either every value is stored or none.
-    void WriteSettings(std::initializer_list<TSettingValue> values);
+    void WriteSettings(std::span<const TSettingValue> values);
+    void WriteSettings(std::initializer_list<TSettingValue> values)
+    {
+        WriteSettings(std::span<const TSettingValue>(values.begin(), values.size()));
+    }
 
     // The low eight bits of each setting, as the game keeps them.
     std::uint8_t ReadFace() { return ReadByte(TSetting::Face); }
@@ -54,9 +51,9 @@ public:
     std::uint8_t ReadHintSpeed() { return ReadByte(TSetting::HintSpeed); }
     void WriteHintSpeed(std::uint8_t value) { Write(TSetting::HintSpeed, value); }
 
-    // Nothing when never stored, or when the store cannot give all three.
+    // Nothing when never stored. A read: it never waits for another
+    // program's write. Store errors pass through as TStoreError.
     std::optional<TWindowPlacement> ReadWindowPlacement();
-    // Store errors pass through as TStoreError.
     void WriteWindowPlacement(const TWindowPlacement& placement);
 
     // Appends one result, dropping the oldest once 31 are stored.
@@ -71,7 +68,12 @@ public:
     const std::filesystem::path& DatabasePath() const { return m_databasePath; }
 
 private:
+    struct TNamedInteger {
+        std::string Name;
+        std::uint32_t Value;
+    };
     bool WriteDefaults();
+    void WriteIntegers(std::span<const TNamedInteger> values);
     std::uint8_t ReadByte(TSetting setting)
     {
         return static_cast<std::uint8_t>(Read(setting) & 0xFFU);

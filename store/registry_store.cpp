@@ -103,8 +103,10 @@ TRegistryStore::TOpening Unopened(const std::filesystem::path& file, const TSqli
     case SQLITE_AUTH:
         return {nullptr, error.what()};
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         throw NotAStoreError(file, error.what());
+    case SQLITE_CORRUPT:
+        throw TStoreError("The settings file " + FileText(file) +
+                          " cannot be used: " + error.what() + "; it was left unchanged.");
     default:
         throw TStoreError("The settings file " + FileText(file) +
                           " cannot be used: " + error.what());

@@ -34,10 +34,10 @@ public:
     // raises TStoreError naming the file when it holds something other than a store.
     static TOpening OpenStore(const std::filesystem::path& file, TStoreAccess access);
     static std::unique_ptr<TRegistryStore> Open(const std::filesystem::path& file,
-                                                TStoreAccess access = TStoreAccess::Write);
+                                                TStoreAccess access);
 
     explicit TRegistryStore(const std::filesystem::path& file,
-                            TStoreAccess access = TStoreAccess::Write,
+                            TStoreAccess access,
                             TSqliteConnection::TMode mode = TSqliteConnection::TMode::ReadWrite);
 
     // True when the key exists afterwards; creates missing parents too.

@@ -9,11 +9,9 @@
 #include <system_error>
 #include <vector>
 
-#include "store/error_texts.h"
 #include "store/reg_options.h"
-#include "store/registry_store.h"
 #include "store/score_record.h"
-#include "store/sqlite_error.h"
+#include "store/store_work.h"
 
 namespace {
 
@@ -36,25 +34,34 @@ std::vector<std::string> RecordNames(const std::vector<std::string>& valueNames)
 
 // Renaming oldest first never meets a name still in use: each record moves to
 // a number no higher than its own.
-void AppendRecord(TRegistryStore& store, const std::string& key, const std::string& record,
-                  std::string& writing)
+void AppendRecord(TStoreWork& work, const std::string& key, const std::string& record)
 {
+    TRegistryStore& store = work.Store();
     const std::vector<std::string> names = RecordNames(store.ValueNames(key));
     const std::size_t kept = std::min<std::size_t>(names.size(), MaxScoreRecords - 1);
     const std::size_t dropped = names.size() - kept;
     for (std::size_t i = 0; i < dropped; ++i) {
-        writing = names[i];
+        work.Naming(names[i]);
         store.DeleteValue(key, names[i]);
     }
     for (std::size_t i = 0; i < kept; ++i) {
-        writing = std::to_string(i + 1);
-        if (names[dropped + i] != writing) {
-            store.RenameValue(key, names[dropped + i], writing);
+        const std::string number = std::to_string(i + 1);
+        work.Naming(number);
+        if (names[dropped + i] != number) {
+            store.RenameValue(key, names[dropped + i], number);
         }
     }
-    writing = std::to_string(kept + 1);
-    store.WriteString(key, writing, record);
+    const std::string number = std::to_string(kept + 1);
+    work.Naming(number);
+    store.WriteString(key, number, record);
 }
+
+// A record read, or the fault of the stored data, raised after the commit
+// that keeps a key the read created.
+struct TStoredRecord {
+    std::optional<std::string> Record;
+    std::optional<TStoreError> Fault;
+};
 
 } // namespace
 
@@ -72,22 +79,10 @@ void TRegOptions::AddScore(const std::string& playerName, const std::string& sco
     const std::string record =
         BuildScoreRecord(LocalDateTimeText(moment), playerName, scoreText, hints, mapName);
     const std::string key = ScoresKeyPath();
-    const TRegistryStore::TOpening opening =
-        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Write);
-    if (!opening.Store) {
-        throw SetDataError("1", m_databasePath, opening.Failure);
-    }
-    TRegistryStore& store = *opening.Store;
-    std::string writing = "1";
-    try {
-        if (!store.CreateKey(key)) {
-            throw SetDataError("1", m_databasePath, store.LastFailure());
-        }
-        AppendRecord(store, key, record, writing);
-        store.Commit();
-    } catch (const TSqliteError& error) {
-        throw SetDataError(writing, m_databasePath, error.what());
-    }
+    RunStoreWork(m_databasePath, TStoreAccess::Write, "1", [&](TStoreWork& work) {
+        work.CreateKey(key);
+        AppendRecord(work, key, record);
+    });
 }
 
 // Counts every value of the key, as the table's reader expects; a numbered
@@ -95,38 +90,35 @@ void TRegOptions::AddScore(const std::string& playerName, const std::string& sco
 std::optional<std::string> TRegOptions::ReadScore(std::uint8_t number)
 {
     const std::string name = std::to_string(number);
-    const TRegistryStore::TOpening opening =
-        TRegistryStore::OpenStore(m_databasePath, TStoreAccess::Read);
-    if (!opening.Store) {
-        // Nothing there and no place to make it: a first start, with an empty table.
-        std::error_code unknown;
-        if (std::filesystem::symlink_status(m_databasePath, unknown).type() ==
-            std::filesystem::file_type::not_found) {
-            return std::nullopt;
-        }
-        throw GetDataError(name, m_databasePath, opening.Failure);
-    }
-    const auto& store = opening.Store;
-    try {
+    std::error_code unknown;
+    const bool existed = std::filesystem::symlink_status(m_databasePath, unknown).type() !=
+                         std::filesystem::file_type::not_found;
+    const auto readRecord = [&](TStoreWork& work) {
+        TRegistryStore& store = work.Store();
         const std::string key = ScoresKeyPath();
-        if (!store->CreateKey(key)) {
+        TStoredRecord found;
+        if (!store.CreateKey(key) || number < 1 || number > store.ValueNames(key).size()) {
+            return found;
+        }
+        try {
+            found.Record = store.ReadString(key, name);
+        } catch (const TStoreError& error) {
+            found.Fault = error;
+        }
+        return found;
+    };
+    TStoredRecord stored;
+    try {
+        stored = RunStoreWork(m_databasePath, TStoreAccess::Read, name, readRecord);
+    } catch (const TStoreError&) {
+        // Nothing there and no place to make it: a first start, with an empty table.
+        if (!existed) {
             return std::nullopt;
         }
-        std::optional<std::string> record;
-        std::optional<TStoreError> fault;
-        if (number >= 1 && number <= store->ValueNames(key).size()) {
-            try {
-                record = store->ReadString(key, name);
-            } catch (const TStoreError& error) {
-                fault = error;
-            }
-        }
-        store->Commit();
-        if (fault) {
-            throw *fault;
-        }
-        return record;
-    } catch (const TSqliteError& error) {
-        throw GetDataError(name, m_databasePath, error.what());
+        throw;
     }
+    if (stored.Fault) {
+        throw *stored.Fault;
+    }
+    return stored.Record;
 }

@@ -14,7 +14,7 @@ struct TSettingRow {
     const char* Name;
     std::uint32_t Default;
     // Values the game understands; others are stored and read unchanged, and
-    // each reader decides how to show them.
+    // the game uses the default in their place (InRangeOrDefault).
     std::uint32_t Min;
     std::uint32_t Max;
 };
@@ -46,6 +46,14 @@ constexpr const TSettingRow& SettingRowOf(TSetting setting)
 constexpr std::uint32_t SettingDefault(TSetting setting)
 {
     return SettingRowOf(setting).Default;
+}
+
+// A stored value the game can use: itself when within the setting's range,
+// else the setting's default. The one place odd stored values fall back.
+constexpr std::uint32_t InRangeOrDefault(TSetting setting, std::uint32_t stored)
+{
+    const TSettingRow& row = SettingRowOf(setting);
+    return stored >= row.Min && stored <= row.Max ? stored : row.Default;
 }
 
 struct TSettingValue {

@@ -1,6 +1,7 @@
 // Opening, configuring and closing an SQLite connection.
 #include "store/sqlite_connection.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 #include <string>
 
@@ -33,6 +34,17 @@ std::string FileUri(const std::filesystem::path& file)
 
 } // namespace
 
+TSqliteError LastSqliteError(sqlite3* handle, int code)
+{
+    if (sqlite3_system_errno(handle) == ENOSPC) {
+        return TSqliteError(SQLITE_FULL, "the disk is full");
+    }
+    if ((code & 0xFF) == SQLITE_CORRUPT) {
+        return TSqliteError(code, std::string("it is damaged (") + sqlite3_errmsg(handle) + ")");
+    }
+    return TSqliteError(code, sqlite3_errmsg(handle));
+}
+
 void TSqliteConnection::TCloser::operator()(sqlite3* handle) const
 {
     sqlite3_close_v2(handle);
@@ -49,8 +61,8 @@ TSqliteConnection::TSqliteConnection(const std::filesystem::path& file, TMode mo
                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     m_handle.reset(handle);
     if (result != SQLITE_OK) {
-        const std::string message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result);
-        throw TSqliteError(result, message);
+        throw handle ? LastSqliteError(handle, result)
+                     : TSqliteError(result, sqlite3_errstr(result));
     }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, BusyTimeoutMs);
@@ -62,11 +74,6 @@ void TSqliteConnection::Execute(std::string_view sql)
     const std::string text(sql);
     const int result = sqlite3_exec(m_handle.get(), text.c_str(), nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) {
-        throw TSqliteError(result, sqlite3_errmsg(m_handle.get()));
+        throw LastSqliteError(m_handle.get(), result);
     }
-}
-
-bool TSqliteConnection::IsReadOnly() const
-{
-    return sqlite3_db_readonly(m_handle.get(), "main") == 1;
 }

@@ -18,7 +18,6 @@ public:
     explicit TSqliteConnection(const std::filesystem::path& file, TMode mode = TMode::ReadWrite);
 
     void Execute(std::string_view sql);
-    bool IsReadOnly() const;
     sqlite3* Handle() const { return m_handle.get(); }
 
 private:

@@ -16,3 +16,9 @@ public:
 private:
     int m_code;
 };
+
+struct sqlite3;
+
+// The error of the last failed call on this connection. A disk that is full
+// is named as such: SQLite may call that an I/O error.
+TSqliteError LastSqliteError(sqlite3* handle, int code);

@@ -81,6 +81,6 @@ std::string TSqliteStatement::Text(int column) const
 void TSqliteStatement::Check(int result) const
 {
     if (result != SQLITE_OK) {
-        throw TSqliteError(result, sqlite3_errmsg(m_connection.Handle()));
+        throw LastSqliteError(m_connection.Handle(), result);
     }
 }

@@ -1,11 +1,10 @@
 // The main window's remembered size: three integer values beside the settings.
+#include <algorithm>
 #include <array>
+#include <vector>
 
-#include "store/error_texts.h"
 #include "store/reg_options.h"
-#include "store/registry_store.h"
-#include "store/sqlite_error.h"
-#include "store/store_error.h"
+#include "store/store_work.h"
 
 namespace {
 
@@ -13,44 +12,33 @@ constexpr std::array<const char*, 3> PlacementNames{"windowWidth", "windowHeight
 
 } // namespace
 
+// A read, so another program's write never holds up the window.
 std::optional<TWindowPlacement> TRegOptions::ReadWindowPlacement()
 {
-    // A size that cannot be read is only a size forgotten: the window then
-    // opens at its first-start size, and nothing is reported.
-    try {
-        const auto store = TRegistryStore::Open(m_databasePath);
-        if (!store || !store->KeyExists(KeyPath)) {
-            return std::nullopt;
-        }
-        std::array<std::uint32_t, PlacementNames.size()> values{};
-        for (std::size_t index = 0; index < PlacementNames.size(); ++index) {
-            values[index] = store->ReadInteger(KeyPath, PlacementNames[index]);
-        }
-        return TWindowPlacement{values[0], values[1], values[2]};
-    } catch (const TStoreError&) {
-        return std::nullopt;
-    } catch (const TSqliteError&) {
-        return std::nullopt;
-    }
+    return RunStoreWork(
+        m_databasePath, TStoreAccess::Read, PlacementNames[0],
+        [this](TStoreWork& work) -> std::optional<TWindowPlacement> {
+            const TRegistryStore& store = work.Store();
+            const std::vector<std::string> names =
+                store.KeyExists(KeyPath) ? store.ValueNames(KeyPath) : std::vector<std::string>();
+            std::array<std::uint32_t, PlacementNames.size()> values{};
+            for (std::size_t index = 0; index < PlacementNames.size(); ++index) {
+                if (std::find(names.begin(), names.end(), PlacementNames[index]) == names.end()) {
+                    return std::nullopt;
+                }
+                work.Naming(PlacementNames[index]);
+                values[index] = store.ReadInteger(KeyPath, PlacementNames[index]);
+            }
+            return TWindowPlacement{values[0], values[1], values[2]};
+        });
 }
 
 void TRegOptions::WriteWindowPlacement(const TWindowPlacement& placement)
 {
-    const std::array<std::uint32_t, PlacementNames.size()> values{placement.Width, placement.Height,
-                                                                  placement.State};
-    const auto store = TRegistryStore::Open(m_databasePath);
-    if (!store) {
-        throw SetDataError(PlacementNames[0]);
-    }
-    try {
-        if (!store->CreateKey(KeyPath)) {
-            throw SetDataError(PlacementNames[0]);
-        }
-        for (std::size_t index = 0; index < PlacementNames.size(); ++index) {
-            store->WriteInteger(KeyPath, PlacementNames[index], values[index]);
-        }
-        store->Commit();
-    } catch (const TSqliteError&) {
-        throw SetDataError(PlacementNames[0]);
-    }
+    const std::array<TNamedInteger, PlacementNames.size()> values{{
+        {PlacementNames[0], placement.Width},
+        {PlacementNames[1], placement.Height},
+        {PlacementNames[2], placement.State},
+    }};
+    WriteIntegers(values);
 }

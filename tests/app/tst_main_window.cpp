@@ -56,7 +56,8 @@ private slots:
     void exitClosesWithoutAQuestion();
     void optionsWithTheSameMapKeepTheGame();
     void optionsWithAnotherMapDealANewGame();
-    void storeErrorAtStartUpPassesThrough();
+    void storeErrorAtStartUpIsToldOnce();
+    void tinyStoredSizeOpensAtTheFirstStartSize();
     void boxesOpenAboveTheOpenDialog_data();
     void boxesOpenAboveTheOpenDialog();
 
@@ -418,7 +419,7 @@ void TestMainWindow::optionsWithAnotherMapDealANewGame()
     QVERIFY(!options->isVisible());
 }
 
-void TestMainWindow::storeErrorAtStartUpPassesThrough()
+void TestMainWindow::storeErrorAtStartUpIsToldOnce()
 {
     // A settings folder that cannot exist: its parent is a file.
     QTemporaryFile file;
@@ -426,13 +427,33 @@ void TestMainWindow::storeErrorAtStartUpPassesThrough()
     // A store below a regular file: its folder can never be made.
     TRegOptions store(std::filesystem::path(file.fileName().toStdString()) / "config" / "velumi" /
                       "registry.sqlite3");
-    bool thrown = false;
-    try {
-        TMainForm broken(m_environment->Images(), store);
-    } catch (const TStoreError& error) {
-        thrown = QString::fromUtf8(error.what()).size() > 0;
-    }
-    QVERIFY(thrown);
+    // The game starts on the defaults, and once shown says why nothing is saved.
+    TMainForm unsaved(m_environment->Images(), store);
+    QVERIFY(m_environment->Prompts.Prompts.isEmpty());
+    unsaved.show();
+    QTRY_COMPARE(m_environment->Prompts.Texts("error").size(), 1);
+    QVERIFY(m_environment->Prompts.Texts("error")
+                .at(0)
+                .startsWith("The settings and scores cannot be saved;"));
+    QCOMPARE(m_environment->Prompts.Parents(), QList<const QWidget*>{&unsaved});
+    QCOMPARE(unsaved.Game().Board().PresentCount(), TileCount);
+    // A change of setting is kept for the run, with no second box.
+    unsaved.Action(TMainAction::SpeakKana)->trigger();
+    QVERIFY(!unsaved.IsSpeaking());
+    QCOMPARE(m_environment->Prompts.Prompts.size(), 1);
+}
+
+// A size stored too small to be a window the player made (a damaged value)
+// opens the window at its first-start size.
+void TestMainWindow::tinyStoredSizeOpensAtTheFirstStartSize()
+{
+    m_form->show();
+    const QSize firstStart = m_form->size();
+    m_form.reset();
+    m_environment->Store().WriteWindowPlacement({1, 1, 0});
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
+    m_form->show();
+    QCOMPARE(m_form->size(), firstStart);
 }
 
 int main(int argc, char* argv[])
@@ -459,7 +480,8 @@ void TestMainWindow::boxesOpenAboveTheOpenDialog()
     if (damagedScore) {
         m_environment->Store().AddScore("Ann", "0:01:00", 0, "Babel");
         // The record turns into a number: reading it fails.
-        const auto store = TRegistryStore::Open(m_environment->Store().DatabasePath());
+        const auto store =
+            TRegistryStore::Open(m_environment->Store().DatabasePath(), TStoreAccess::Write);
         QVERIFY(store != nullptr);
         store->DeleteValue("Software\\velumi\\/scores/", "1");
         store->WriteInteger("Software\\velumi\\/scores/", "1", 7);

@@ -382,17 +382,23 @@ void TestOptionsForm::failingReadIsReportedAfterTheShow()
     WriteSettings({0, 2, 3, 2});
     {
         // The background value turns into a string: reading it fails.
-        const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+        const auto store = TRegistryStore::Open(TRegOptions().DatabasePath(), TStoreAccess::Write);
         QVERIFY(store != nullptr);
         store->DeleteValue("Software\\velumi", "bgd");
         store->WriteString("Software\\velumi", "bgd", "four");
         store->Commit();
     }
     form.show();
-    // The window is shown whole; the error reaches the event loop afterwards.
+    // The window is shown whole; the error box follows above it, and nothing
+    // is thrown through the event loop.
     QVERIFY(form.isVisible());
     QCOMPARE(Choices(form)[0], 0);
-    QVERIFY_THROWS_EXCEPTION(TStoreError, QCoreApplication::sendPostedEvents(&form));
+    QVERIFY(m_scope->Recorder.Prompts.isEmpty());
+    QCoreApplication::sendPostedEvents(&form);
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
+    QCOMPARE(m_scope->Recorder.Prompts[0].Kind, QStringLiteral("error"));
+    QCOMPARE(m_scope->Recorder.Prompts[0].Text, QStringLiteral("Invalid data type for 'bgd'"));
+    QCOMPARE(m_scope->Recorder.Prompts[0].Parent, &form);
 }
 
 void TestOptionsForm::everyCaptionShowsWhole()

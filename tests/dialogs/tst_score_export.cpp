@@ -152,7 +152,7 @@ void WriteRawRecord(const QStringList& fields)
 {
     const QString quote = QStringLiteral("\u00A0");
     const QString text = quote + fields.join(quote + QStringLiteral("\u00AA") + quote) + quote;
-    const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+    const auto store = TRegistryStore::Open(TRegOptions().DatabasePath(), TStoreAccess::Write);
     QVERIFY(store != nullptr);
     QVERIFY(store->CreateKey("Software\\velumi\\/scores/"));
     store->WriteString("Software\\velumi\\/scores/", "1", text.toStdString());

@@ -22,7 +22,7 @@ namespace {
 
 void WriteRawRecord(int number, const char* text)
 {
-    const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+    const auto store = TRegistryStore::Open(TRegOptions().DatabasePath(), TStoreAccess::Write);
     QVERIFY(store != nullptr);
     QVERIFY(store->CreateKey("Software\\velumi\\/scores/"));
     store->WriteString("Software\\velumi\\/scores/", std::to_string(number), text);
@@ -201,7 +201,7 @@ void TestScoresForm::failingReadKeepsTheRowsReadSoFar()
     AddResult(FiveResults().at(2));
     {
         // Record 2 turns into a number: reading it fails.
-        const auto store = TRegistryStore::Open(TRegOptions().DatabasePath());
+        const auto store = TRegistryStore::Open(TRegOptions().DatabasePath(), TStoreAccess::Write);
         QVERIFY(store != nullptr);
         store->DeleteValue("Software\\velumi\\/scores/", "2");
         store->WriteInteger("Software\\velumi\\/scores/", "2", 7);
@@ -212,7 +212,14 @@ void TestScoresForm::failingReadKeepsTheRowsReadSoFar()
     QVERIFY(form.isVisible());
     QCOMPARE(ListOf(form).topLevelItemCount(), 1);
     QCOMPARE(ListOf(form).topLevelItem(0)->text(1), QStringLiteral("Ann"));
-    QVERIFY_THROWS_EXCEPTION(TStoreError, QCoreApplication::sendPostedEvents(&form));
+    // Once shown, the error appears in the one error box above the window,
+    // and nothing is thrown through the event loop.
+    QVERIFY(m_scope->Recorder.Prompts.isEmpty());
+    QCoreApplication::sendPostedEvents(&form);
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
+    QCOMPARE(m_scope->Recorder.Prompts[0].Kind, QStringLiteral("error"));
+    QCOMPARE(m_scope->Recorder.Prompts[0].Text, QStringLiteral("Invalid data type for '2'"));
+    QCOMPARE(m_scope->Recorder.Prompts[0].Parent, &form);
 }
 
 void TestScoresForm::thirtyOneRecordsOldestFirst()

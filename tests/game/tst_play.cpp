@@ -270,7 +270,7 @@ void TestPlay::newGameAfterWin()
 void TestPlay::newGameKeepsMapAndSettings()
 {
     TTestGame test;
-    test.Game.SetSettings(TGameSettings{0, 6, 5, 2});
+    test.Game.SetSettings(SettingsFromChoices(0, 5, 5, 2));
     test.Game.Board().CreateTiles(6);
     test.Game.FormShow();
     const auto pair = test.Game.Board().FindMove();

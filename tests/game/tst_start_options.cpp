@@ -34,7 +34,7 @@ private slots:
     void firstStartOnEmptyStore();
     void storedSettings_data();
     void storedSettings();
-    void storeErrorEndsStartUp();
+    void unwritableStoreStartsWithTheDefaults();
     void settingsFromChoices();
     void optionsSameMap();
     void optionsOtherMap();
@@ -76,13 +76,16 @@ void TestStartOptions::storedSettings_data()
     QTest::addColumn<int>("background");
     QTest::addColumn<int>("mapId");
     QTest::addColumn<int>("hintSpeed");
-    QTest::addColumn<int>("mapNumber");
+    // The settings the game plays with: face, map number, background, hint speed.
+    QTest::addColumn<QList<int>>("used");
 
-    QTest::newRow("last map") << 0 << 4 << 6 << 2 << 7;
-    QTest::newRow("first map") << 1 << 0 << 0 << 0 << 1;
-    // Only a change made outside the game stores these; it must still start.
-    QTest::newRow("map index 255 wraps to 0") << 1 << 1 << 255 << 9 << 0;
-    QTest::newRow("map index 7") << 7 << 200 << 7 << 1 << 8;
+    QTest::newRow("last map") << 0 << 4 << 6 << 2 << QList<int>{0, 7, 4, 2};
+    QTest::newRow("first map") << 1 << 0 << 0 << 0 << QList<int>{1, 1, 0, 0};
+    // Only a change made outside the game stores these; each odd value
+    // stands for its default.
+    QTest::newRow("map index 255, hint speed 9") << 1 << 1 << 255 << 9 << QList<int>{1, 1, 1, 1};
+    QTest::newRow("face 7, background 200, map index 7")
+        << 7 << 200 << 7 << 0 << QList<int>{1, 1, 1, 0};
 }
 
 void TestStartOptions::storedSettings()
@@ -91,7 +94,7 @@ void TestStartOptions::storedSettings()
     QFETCH(int, background);
     QFETCH(int, mapId);
     QFETCH(int, hintSpeed);
-    QFETCH(int, mapNumber);
+    QFETCH(QList<int>, used);
 
     {
         TRegOptions writer;
@@ -104,15 +107,14 @@ void TestStartOptions::storedSettings()
     TTestGame test;
     TRegOptions store;
     test.Game.FormCreate(store);
-    CompareSettings(test.Game.Settings(), {face, mapNumber, background, hintSpeed});
+    CompareSettings(test.Game.Settings(), {used[0], used[1], used[2], used[3]});
 
     test.Game.FormShow();
-    const int shownMap = mapNumber >= 1 && mapNumber <= MapCount ? mapNumber : 1;
-    QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(shownMap));
+    QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(used[1]));
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
 }
 
-void TestStartOptions::storeErrorEndsStartUp()
+void TestStartOptions::unwritableStoreStartsWithTheDefaults()
 {
     // A file where the settings folder belongs makes every write fail.
     QFile blocker(m_config->filePath("velumi"));
@@ -122,21 +124,22 @@ void TestStartOptions::storeErrorEndsStartUp()
 
     TTestGame test;
     TRegOptions store;
-    QString message;
-    try {
-        test.Game.FormCreate(store);
-    } catch (const TStoreError& error) {
-        message = QString::fromStdString(error.what());
-    }
-    // The known text, then the file and why it failed.
-    const QStringList lines = message.split('\n');
-    QCOMPARE(lines.at(0), QString("Failed to set data for 'face'"));
-    QCOMPARE(lines.size(), 2);
+    test.Game.FormCreate(store);
+    // Told once, in the one error box: why nothing is saved, the known text,
+    // then the file and why it failed.
+    QCOMPARE(test.Effects.Calls.size(), std::size_t(1));
+    const QStringList lines = QString::fromStdString(test.Effects.Calls[0]).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QString("ShowStoreError The settings and scores cannot be saved; the "
+                                  "game goes on with the settings it could read."));
+    QCOMPARE(lines.at(1), QString("Failed to set data for 'face'"));
     const QString file = QString::fromStdString(store.DatabasePath().string());
-    QVERIFY2(lines.at(1).startsWith("'" + file + "': cannot make the folder"), qPrintable(message));
-    // The steps after the failing call did not run: no tile was created.
-    QCOMPARE(int(test.Game.Board().Tiles()[1].Number()), 0);
-    QVERIFY(test.Effects.Calls.empty());
+    QVERIFY2(lines.at(2).startsWith("'" + file + "': cannot make the folder"),
+             qPrintable(lines.at(2)));
+    // The game goes on with the defaults, on the first map.
+    QVERIFY(test.Game.Settings() == TGameSettings{});
+    test.Game.FormShow();
+    QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(1));
 }
 
 void TestStartOptions::settingsFromChoices()

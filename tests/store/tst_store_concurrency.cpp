@@ -11,6 +11,7 @@
 
 #include "score_players.h"
 #include "store/reg_options.h"
+#include "store/settings_keeper.h"
 #include "store/store_error.h"
 #include "store_error_check.h"
 #include "store_fixture.h"
@@ -122,6 +123,10 @@ void TestStoreConcurrency::ReaderBesideAHeldWriteAnswersAtOnce_data()
                               << "0 1 6 1";
     QTest::newRow("defaults in place") << "defaults"
                                        << "in place";
+    QTest::newRow("window placement") << "placement"
+                                      << "800 600 1";
+    QTest::newRow("every setting at start-up") << "start-up"
+                                               << "0 7 1 1 800";
 }
 
 // Another program in the middle of writing neither delays nor fails a read.
@@ -138,11 +143,34 @@ void TestStoreConcurrency::ReaderBesideAHeldWriteAnswersAtOnce()
                  .join(' ');
          }},
         {"defaults", [](TRegOptions& o) { return o.EnsureDefaults() ? "written" : "in place"; }},
+        {"placement",
+         [](TRegOptions& o) {
+             const std::optional<TWindowPlacement> placement = o.ReadWindowPlacement();
+             return placement ? QStringLiteral("%1 %2 %3")
+                                    .arg(placement->Width)
+                                    .arg(placement->Height)
+                                    .arg(placement->State)
+                              : QStringLiteral("none");
+         }},
+        {"start-up",
+         [](TRegOptions& o) {
+             TSettingsKeeper keeper(o);
+             const std::optional<std::string> told = keeper.Load();
+             const TGameSettings& s = keeper.Settings();
+             return told ? QString::fromStdString(*told)
+                         : QStringLiteral("%1 %2 %3 %4 %5")
+                               .arg(s.FaceStyle)
+                               .arg(s.MapNumber)
+                               .arg(s.BackgroundIndex)
+                               .arg(s.HintSpeed)
+                               .arg(s.Placement ? s.Placement->Width : 0);
+         }},
     };
     TRegOptions options;
     QVERIFY(options.EnsureDefaults());
     options.WriteSettings({{TSetting::Face, 0}, {TSetting::MapId, 6}});
     options.AddScore("Ann", "0:01:00", 1, "Babel");
+    options.WriteWindowPlacement({800, 600, 1});
     TRawDatabase other(m_config->DatabasePath());
     other.Exec(R"(BEGIN IMMEDIATE; DELETE FROM "value";)");
     QElapsedTimer clock;

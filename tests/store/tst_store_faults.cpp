@@ -50,6 +50,7 @@ private slots:
     void UnwritablePlaceRaisesStoreErrors();
     void ForeignFileIsLeftUnchanged_data();
     void ForeignFileIsLeftUnchanged();
+    void TruncatedFileIsCalledDamaged();
     void ScoresRaiseWhenTheStoreCannotBeOpened_data();
     void ScoresRaiseWhenTheStoreCannotBeOpened();
     void ReadOnlyStoreStillReads_data();
@@ -163,6 +164,30 @@ void TestStoreFaults::ForeignFileIsLeftUnchanged()
     QCOMPARE(FileBytes(file), before);
     QCOMPARE(QDir(QString::fromStdString(file.parent_path().string())).entryList(QDir::Files),
              QStringList{"registry.sqlite3"});
+}
+
+// A store cut short (a disk that failed, a copy broken off) is called damaged,
+// not foreign, and left as it is.
+void TestStoreFaults::TruncatedFileIsCalledDamaged()
+{
+    const std::filesystem::path file = m_config->DatabasePath();
+    {
+        TRegOptions options;
+        QVERIFY(options.EnsureDefaults());
+        for (int i = 0; i < MaxScoreRecords; ++i) {
+            options.AddScore(std::string(200, char('A' + i % 26)), "0:01:00", 1, "Babel");
+        }
+    }
+    QVERIFY(std::filesystem::file_size(file) > 3 * 4096);
+    std::filesystem::resize_file(file, 4096);
+    const QByteArray before = FileBytes(file);
+    for (const TOperation& operation : AllOperations()) {
+        TRegOptions options;
+        const QString error = ErrorOf([&] { operation.Run(options); });
+        QVERIFY2(error.contains("it is damaged"), qPrintable(QString(operation.Name) + ": " + error));
+        QVERIFY2(!error.contains("not a Velumi settings database"), qPrintable(error));
+    }
+    QCOMPARE(FileBytes(file), before);
 }
 
 void TestStoreFaults::ScoresRaiseWhenTheStoreCannotBeOpened_data()

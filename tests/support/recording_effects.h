@@ -99,6 +99,10 @@ public:
         Learning.push_back("ShowConfusion " + std::to_string(selected) + " " +
                            std::to_string(pressed));
     }
+    void ShowStoreError(const std::string& text) override
+    {
+        Calls.push_back("ShowStoreError " + text);
+    }
     bool ScheduleProgressWrite() override
     {
         ++ProgressWritesScheduled;

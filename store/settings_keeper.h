@@ -1,0 +1,50 @@
+// The one owner of the settings while the game runs: it reads them at
+// start-up, hands them out, and writes every change through one function.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "store/settings.h"
+
+class TRegOptions;
+
+class TSettingsKeeper {
+public:
+    // Keeps the defaults in memory until a store is attached.
+    TSettingsKeeper() = default;
+    explicit TSettingsKeeper(TRegOptions& store) : m_store(&store) {}
+    void Attach(TRegOptions& store) { m_store = &store; }
+
+    // Start-up: writes the defaults on a first start, otherwise reads every
+    // setting, each odd stored value standing in for its default. A setting
+    // that cannot be read keeps its default; so do the rest of the four
+    // original settings after one of them failed, as they have always been
+    // read in one step. Returns what the player should be told once: the
+    // error of the first failed read, or why the settings cannot be saved.
+    std::optional<std::string> Load();
+
+    const TGameSettings& Settings() const { return m_settings; }
+
+    // Keeps `settings` and stores the values that differ from those last
+    // stored, in one transaction. Once the store has failed, changes are kept
+    // for this run only: the player has been told why once. A first failure
+    // raises TStoreError, the change still kept.
+    void Change(const TGameSettings& settings);
+    // Keeps `settings` for now without storing them (a choice tried before it
+    // is accepted, a test).
+    void Adopt(const TGameSettings& settings) { m_settings = settings; }
+    // Empty while changes are stored; else why they are not.
+    const std::string& NotSavedReason() const { return m_notSavedReason; }
+
+private:
+    std::optional<std::string> ReadAll();
+    void ReadOriginalFour();
+    void ReadLaterSettings();
+
+    TRegOptions* m_store = nullptr;
+    TGameSettings m_settings;
+    // As the store holds them, as far as this run knows.
+    TGameSettings m_stored;
+    std::string m_notSavedReason;
+};
