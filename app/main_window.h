@@ -73,9 +73,10 @@ inline constexpr int DefaultClientHeight = 542;
 class TMainForm : public QMainWindow, public TGameEffects {
     Q_OBJECT
 public:
-    // Reads the settings and creates the tiles (store errors pass through as
-    // TStoreError), then creates the About, Help, Options, winner and Scores
-    // windows in that order. Draws nothing until first shown.
+    // Reads the settings and creates the tiles (a store error is shown once
+    // the window stands, and the game goes on with what it could read), then
+    // creates the About, Help, Options, winner and Scores windows in that
+    // order. Draws nothing until first shown.
     // The store holds the settings and scores for every window; it must
     // outlive the main window.
     TMainForm(const TImageForm& images, TRegOptions& store, QWidget* parent = nullptr);

@@ -16,11 +16,28 @@ TStoreError InvalidTypeError(const std::string& valueName)
     return TStoreError("Invalid data type for '" + valueName + "'");
 }
 
+std::string QuotedFile(const std::filesystem::path& file)
+{
+    return "'" + file.string() + "'";
+}
+
+TStoreError NotAStoreError(const std::filesystem::path& file, const std::string& reason)
+{
+    return TStoreError("The settings file " + QuotedFile(file) +
+                       " is not a Velumi settings database (" + reason +
+                       "); it was left unchanged.");
+}
+
+TStoreError UnusableStoreError(const std::filesystem::path& file, const std::string& reason)
+{
+    return TStoreError("The settings file " + QuotedFile(file) + " cannot be used: " + reason);
+}
+
 namespace {
 
 std::string FileAndReason(const std::filesystem::path& file, const std::string& reason)
 {
-    return "\n'" + file.string() + "': " + reason;
+    return "\n" + QuotedFile(file) + ": " + reason;
 }
 
 } // namespace

@@ -17,18 +17,6 @@ constexpr std::string_view ValueTableSql =
     R"(CREATE TABLE "value"("key" TEXT NOT NULL REFERENCES "key"(path), name TEXT NOT NULL, )"
     R"(type INTEGER NOT NULL, data, PRIMARY KEY("key", name)))";
 
-std::string FileText(const std::filesystem::path& file)
-{
-    return "'" + file.string() + "'";
-}
-
-TStoreError NotAStoreError(const std::filesystem::path& file, const std::string& reason)
-{
-    return TStoreError("The settings file " + FileText(file) +
-                       " is not a Velumi settings database (" + reason +
-                       "); it was left unchanged.");
-}
-
 // New folders are private to the user, as configuration folders should be.
 // Empty when the folder exists afterwards, otherwise why it does not.
 std::string FolderFailure(const std::filesystem::path& folder)
@@ -105,11 +93,9 @@ TRegistryStore::TOpening Unopened(const std::filesystem::path& file, const TSqli
     case SQLITE_NOTADB:
         throw NotAStoreError(file, error.what());
     case SQLITE_CORRUPT:
-        throw TStoreError("The settings file " + FileText(file) +
-                          " cannot be used: " + error.what() + "; it was left unchanged.");
+        throw UnusableStoreError(file, error.what() + std::string("; it was left unchanged."));
     default:
-        throw TStoreError("The settings file " + FileText(file) +
-                          " cannot be used: " + error.what());
+        throw UnusableStoreError(file, error.what());
     }
 }
 
@@ -128,9 +114,14 @@ TRegistryStore::TOpening TRegistryStore::OpenStore(const std::filesystem::path& 
     try {
         return {std::make_unique<TRegistryStore>(file, access), {}};
     } catch (const TSqliteError& error) {
+        // A write-protected file says READONLY; a file in a folder that takes
+        // nothing new (a read-only mount, an immutable folder) cannot have its
+        // log made beside it and says CANTOPEN.
         std::error_code unknown;
-        if (error.Code() != SQLITE_READONLY ||
-            std::filesystem::exists(file.string() + "-wal", unknown)) {
+        const bool writeProtected =
+            error.Code() == SQLITE_READONLY ||
+            (error.Code() == SQLITE_CANTOPEN && std::filesystem::is_regular_file(file, unknown));
+        if (!writeProtected || std::filesystem::exists(file.string() + "-wal", unknown)) {
             return Unopened(file, error);
         }
     }

@@ -36,8 +36,7 @@ public:
     static std::unique_ptr<TRegistryStore> Open(const std::filesystem::path& file,
                                                 TStoreAccess access);
 
-    explicit TRegistryStore(const std::filesystem::path& file,
-                            TStoreAccess access,
+    explicit TRegistryStore(const std::filesystem::path& file, TStoreAccess access,
                             TSqliteConnection::TMode mode = TSqliteConnection::TMode::ReadWrite);
 
     // True when the key exists afterwards; creates missing parents too.

@@ -69,7 +69,7 @@ std::optional<std::string> TSettingsKeeper::Load()
     if (!m_store) {
         return std::nullopt;
     }
-    const std::optional<std::string> told = ReadAll();
+    std::optional<std::string> told = ReadAll();
     m_stored = m_settings;
     return told;
 }

@@ -432,9 +432,8 @@ void TestMainWindow::storeErrorAtStartUpIsToldOnce()
     QVERIFY(m_environment->Prompts.Prompts.isEmpty());
     unsaved.show();
     QTRY_COMPARE(m_environment->Prompts.Texts("error").size(), 1);
-    QVERIFY(m_environment->Prompts.Texts("error")
-                .at(0)
-                .startsWith("The settings and scores cannot be saved;"));
+    QVERIFY(m_environment->Prompts.Texts("error").at(0).startsWith(
+        "The settings and scores cannot be saved;"));
     QCOMPARE(m_environment->Prompts.Parents(), QList<const QWidget*>{&unsaved});
     QCOMPARE(unsaved.Game().Board().PresentCount(), TileCount);
     // A change of setting is kept for the run, with no second box.

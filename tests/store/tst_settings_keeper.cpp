@@ -1,5 +1,6 @@
 // The one owner of the settings: reading them all at start-up with one rule
 // for odd values, storing only what changed, and a store that cannot be written.
+#include <QScopeGuard>
 #include <QTest>
 #include <fstream>
 #include <memory>
@@ -65,6 +66,7 @@ private slots:
     void unusableStoreStartsWithTheDefaults_data();
     void unusableStoreStartsWithTheDefaults();
     void fullDiskIsNamed();
+    void readOnlyFolderReadsTheStoredSettings();
     void changeStoresOnlyWhatChanged();
     void changeAfterATriedChoiceStoresIt();
     void failedChangeIsToldOnceAndKept();
@@ -224,6 +226,37 @@ void TestSettingsKeeper::fullDiskIsNamed()
     QVERIFY2(told.contains("disk is full"), qPrintable(told));
     QVERIFY(told.startsWith("The settings and scores cannot be saved"));
     QVERIFY(keeper.Settings() == TGameSettings{});
+}
+
+// A folder mounted read-only: what is stored is read, and the first change
+// tells once that it cannot be saved.
+void TestSettingsKeeper::readOnlyFolderReadsTheStoredSettings()
+{
+    {
+        TRegOptions writer;
+        QVERIFY(writer.EnsureDefaults());
+        writer.WriteSettings({{TSetting::Face, 0}, {TSetting::MapId, 4}, {TSetting::Speech, 0}});
+    }
+    const std::filesystem::path folder = m_config->DatabasePath().parent_path();
+    if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        QSKIP("A folder cannot be mounted here (needs root).");
+    }
+    const int remounted =
+        mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    const auto unmount = qScopeGuard([&] { umount(folder.c_str()); });
+    QCOMPARE(remounted, 0);
+    TRegOptions store;
+    TSettingsKeeper keeper(store);
+    QCOMPARE(Told(keeper.Load()), QString());
+    QCOMPARE(int(keeper.Settings().FaceStyle), 0);
+    QCOMPARE(int(keeper.Settings().MapNumber), 5);
+    QVERIFY(!keeper.Settings().Speech);
+    TGameSettings changed = keeper.Settings();
+    changed.Speech = true;
+    QVERIFY(!ErrorOf([&] { keeper.Change(changed); }).isEmpty());
+    changed.Romaji = 0;
+    QCOMPARE(ErrorOf([&] { keeper.Change(changed); }), QString());
+    QCOMPARE(int(keeper.Settings().Romaji), 0);
 }
 
 // Another copy of the game may have changed a setting meanwhile: a change

@@ -184,7 +184,8 @@ void TestStoreFaults::TruncatedFileIsCalledDamaged()
     for (const TOperation& operation : AllOperations()) {
         TRegOptions options;
         const QString error = ErrorOf([&] { operation.Run(options); });
-        QVERIFY2(error.contains("it is damaged"), qPrintable(QString(operation.Name) + ": " + error));
+        QVERIFY2(error.contains("it is damaged"),
+                 qPrintable(QString(operation.Name) + ": " + error));
         QVERIFY2(!error.contains("not a Velumi settings database"), qPrintable(error));
     }
     QCOMPARE(FileBytes(file), before);
