@@ -27,14 +27,18 @@ status=$?
 app_pid=
 [ $status -eq 0 ] || fail "velumi ended with status $status: $(cat "$work/velumi.log")"
 [ -s "$work/config/velumi/registry.sqlite3" ] || fail "the settings were not stored on the first start"
-# A settings folder that cannot be made: an error box, then exit status 1.
+# A settings folder that cannot be made: the game plays on the defaults, a
+# box above it says why nothing is saved, and nothing is written.
 : >"$work/file"
 XDG_CONFIG_HOME="$work/file/config" "$velumi" >"$work/velumi.log" 2>&1 &
 app_pid=$!
-"$probe" close-any || fail "no error box for an unusable settings folder"
-within 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "velumi did not end after its error box closed"
+"$probe" wait || fail "the game did not start beside an unusable settings folder"
+"$probe" close-box || fail "no error box for an unusable settings folder"
+"$probe" close || fail "the game window could not be closed"
+within 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "velumi did not end after the close request"
 wait "$app_pid"
 status=$?
 app_pid=
-[ $status -eq 1 ] || fail "velumi ended with status $status after a store error, not 1"
+[ $status -eq 0 ] || fail "velumi ended with status $status beside an unusable settings folder"
+[ -f "$work/file" ] && [ ! -s "$work/file" ] || fail "the file in the folder's place was changed"
 echo "PASS"

@@ -123,6 +123,31 @@ void AskToClose(Display* display, Window window)
     XFlush(display);
 }
 
+// How many top-level windows are viewable; the topmost of them in `topmost`.
+int ViewableWindows(Display* display, Window& topmost)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+        return 0;
+    }
+    int viewable = 0;
+    for (unsigned int index = 0; index < count; ++index) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[index], &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+            ++viewable;
+            topmost = children[index];
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return viewable;
+}
+
 int Fail(const char* message)
 {
     std::fprintf(stderr, "x11 probe: %s\n", message);
@@ -133,13 +158,26 @@ int Fail(const char* message)
 
 // Modes: "check" (size and painting, then close), "wait" (until painted),
 // "close" (ask the game window to close), "close-any" (ask whatever window
-// shows first to close, such as an error box).
+// shows first to close, such as an error box), "close-box" (once a second
+// window stands above the game's, such as a box, ask it to close).
 int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "check";
     const TDisplay display(XOpenDisplay(nullptr));
     if (!display) {
         return Fail("cannot open the display");
+    }
+    if (mode == "close-box") {
+        const auto deadline = std::chrono::steady_clock::now() + Timeout;
+        Window topmost = 0;
+        while (ViewableWindows(display.get(), topmost) < 2) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return Fail("no box appeared above the game's window");
+            }
+            std::this_thread::sleep_for(PollInterval);
+        }
+        AskToClose(display.get(), topmost);
+        return 0;
     }
     const bool closeOnly = mode == "close" || mode == "close-any";
     const auto deadline = std::chrono::steady_clock::now() + Timeout;
