@@ -65,8 +65,8 @@ QString HelpText(const QCommandLineParser& parser)
 
 TCommandLine UsageError(const QCommandLineParser& parser, const QString& message)
 {
-    Print(stderr, QLatin1String(ProgramName) + QStringLiteral(": ") + message +
-                      QLatin1Char('\n') + HelpText(parser));
+    Print(stderr, QLatin1String(ProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n') +
+                      HelpText(parser));
     return TCommandLine{std::nullopt, UsageExitCode};
 }
 

@@ -45,7 +45,8 @@ QString PlatformFailure(const QString& fatalText)
 void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "velumi: cannot start: %s\n", PlatformFailure(text).toLocal8Bit().constData());
+        std::fprintf(stderr, "velumi: cannot start: %s\n",
+                     PlatformFailure(text).toLocal8Bit().constData());
         std::_Exit(1);
     }
     g_heldMessages.push_back(
