@@ -35,6 +35,9 @@ constexpr int Spacing = 7;
 constexpr int FacePanelGap = 22;
 constexpr int BackgroundColumnGap = 6;
 constexpr int BackgroundRowGap = 14;
+// Inside the group boxes, below their titles: tight enough that the boxes keep
+// their 11-pixel sizes at the usual font.
+constexpr int BoxMargin = 4;
 constexpr QSize LeastClientSize(317, 297);
 
 struct TPanelNames {
@@ -109,6 +112,7 @@ QGroupBox* TOptionsForm::CreateFacePanels(const TImageForm& images)
 {
     QGroupBox* box = MakeGroupBox(*this, "FaceGroupBox", "Tile Face");
     auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
     column->setSpacing(FacePanelGap);
     // The normal look of face 0 of each atlas.
     const QImage pictures[] = {images.TileAtlas1().copy(QRect(QPoint(0, 0), FaceCell)),
@@ -128,6 +132,7 @@ QGroupBox* TOptionsForm::CreateBackgroundPanels(const TImageForm& images)
 {
     QGroupBox* box = MakeGroupBox(*this, "BackgroundGroupBox", "Game Background");
     auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
     grid->setHorizontalSpacing(BackgroundColumnGap);
     grid->setVerticalSpacing(BackgroundRowGap);
     grid->setAlignment(Qt::AlignCenter);

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr int ItemsSideMargin = 8;
-constexpr int ItemsBottomMargin = 4;
+constexpr int ItemsSideMargin = 2;
+constexpr int ItemsGap = 8;
+constexpr int ItemsBottomMargin = 2;
 
 } // namespace
 
@@ -21,7 +22,7 @@ QButtonGroup* MakeRadioGroup(QWidget& parent, const QString& objectName, const Q
     box->setObjectName(objectName);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(ItemsSideMargin, 0, ItemsSideMargin, ItemsBottomMargin);
-    grid->setHorizontalSpacing(ItemsSideMargin);
+    grid->setHorizontalSpacing(ItemsGap);
     grid->setVerticalSpacing(0);
     auto* group = new QButtonGroup(box);
     group->setExclusive(true);

@@ -27,7 +27,8 @@
 namespace {
 
 // Each column is at least Width pixels wide, its width at the 11-pixel font,
-// and wider where Characters average characters of a larger font need more.
+// and wider where its header or Characters average characters of a larger
+// font need more.
 struct TScoreColumn {
     const char* Header;
     int Width;
@@ -144,7 +145,8 @@ void TScoresForm::CreateScoresList()
     int widening = 0;
     for (std::size_t column = 0; column < ScoreColumns.size(); ++column) {
         const TScoreColumn& least = ScoreColumns[column];
-        const int width = std::max(least.Width, least.Characters * character);
+        const int width = std::max({least.Width, least.Characters * character,
+                                    m_scoresListView->header()->sectionSizeHint(int(column))});
         m_scoresListView->setColumnWidth(static_cast<int>(column), width);
         widening += width - least.Width;
     }
