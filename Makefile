@@ -8,6 +8,7 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+PACKAGE_DIR ?= build-package
 BUILD_TYPE ?= RelWithDebInfo
 BENCH_FORMAT ?= console
 FUZZ_SECONDS ?= 60
@@ -75,13 +76,16 @@ fuzz:
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_split_delimited
 	$(FUZZ_DIR)/tests/store/fuzz_split_delimited -max_total_time=$(FUZZ_SECONDS)
 
-# DESTDIR stages the installation under another root, as packagers do.
-install: build-all
+# Builds only what it installs. DESTDIR stages the installation under another
+# root, as packagers do.
+install: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi_shipped
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-package: build-all
-	cd $(BUILD_DIR) && cpack -G DEB
-	@dpkg-deb --field "$$(ls -t $(BUILD_DIR)/velumi_*.deb | head -n 1)" Package Version Architecture Depends
+# The Debian package, built in a tree of its own (packaging/build_package.sh).
+package: bootstrap
+	@deb=$$(JOBS=$(JOBS) packaging/build_package.sh $(PACKAGE_DIR)) && \
+	    dpkg-deb --field "$$deb" Package Version Architecture Depends && echo "$$deb"
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -25,14 +25,28 @@ struct THeldMessage {
 
 std::vector<THeldMessage> g_heldMessages;
 
-// Without a usable display Qt reports the failure over several lines and then
-// aborts. The game says it in one line and ends with status 1 instead.
+// Without a usable platform Qt gives its reason in warnings, then reports the
+// failure over several lines and aborts. The game gives Qt's reason in one
+// line and ends with status 1 instead.
+QString PlatformFailure(const QString& fatalText)
+{
+    QStringList reasons;
+    for (const THeldMessage& message : g_heldMessages) {
+        if (message.Type == QtWarningMsg || message.Type == QtCriticalMsg) {
+            reasons << message.Text.simplified();
+        }
+    }
+    if (reasons.isEmpty()) {
+        reasons << fatalText.section(QLatin1Char('\n'), 0, 0);
+    }
+    return reasons.join(QStringLiteral("; "));
+}
+
 void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr, "velumi: cannot start: no display could be opened (DISPLAY=\"%s\")\n",
-                     display != nullptr ? display : "");
+        std::fprintf(stderr, "velumi: cannot start: %s\n",
+                     PlatformFailure(text).toLocal8Bit().constData());
         std::_Exit(1);
     }
     g_heldMessages.push_back(
@@ -93,6 +107,8 @@ int main(int argc, char* argv[])
         mainForm.show();
         return QApplication::exec();
     } catch (...) {
+        // Also for a terminal, or where the box cannot be seen.
+        std::fprintf(stderr, "velumi: %s\n", CaughtErrorText().toLocal8Bit().constData());
         ShowCaughtError(nullptr);
         return 1;
     }

@@ -3,7 +3,9 @@
 
 #include <array>
 
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,55 +17,103 @@ namespace {
 
 struct TAboutLine {
     const char* Name;
-    int Left;
-    int Top;
     const char* Text;
 };
 
-// Places are within the group box; each label sizes itself to its text.
-constexpr std::array<TAboutLine, 7> AboutLines = {{
-    {"AboutLabel", 64, 24, "Program code: the Velumi developers"},
-    {"GraphicsLabel", 64, 40, "Graphics: Velumi asset generator"},
-    {"VersionLabel", 16, 64, "Program Version: 1.0"},
-    {"StatementLabel", 16, 80, "Free software: GNU GPL version 3 or later."},
-    {"UrlLabel", 16, 96, "Availability: your distribution's archive"},
-    {"RequestLabel", 16, 136, "Ideas and fault reports are welcome"},
-    {"BookLabel", 16, 152, "through your distribution's bug tracker."},
+// Beside the program icon, then below it across the box.
+constexpr std::array<TAboutLine, 2> CreditLines = {{
+    {"AboutLabel", "Program code: the Velumi developers"},
+    {"GraphicsLabel", "Graphics: Velumi asset generator"},
 }};
+constexpr std::array<TAboutLine, 3> ProgramLines = {{
+    {"VersionLabel", "Program Version: 1.0"},
+    {"StatementLabel", "Free software: GNU GPL version 3 or later."},
+    {"UrlLabel", "Availability: your distribution's archive"},
+}};
+// Below the rule.
+constexpr std::array<TAboutLine, 2> RequestLines = {{
+    {"RequestLabel", "Ideas and fault reports are welcome"},
+    {"BookLabel", "through your distribution's bug tracker."},
+}};
+
+constexpr QSize LeastClientSize(307, 219);
+constexpr int Margin = 8;
+constexpr int BoxMargin = 8;
+constexpr int BoxRightMargin = 4;
+constexpr int IconGap = 12;
+constexpr int ParagraphGap = 8;
+constexpr int CloseIndent = 40;
+
+QLabel* MakeLine(const TAboutLine& line, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromUtf8(line.Text), parent);
+    label->setObjectName(QString::fromUtf8(line.Name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+template <std::size_t Count>
+QVBoxLayout* MakeLines(const std::array<TAboutLine, Count>& lines, QWidget* parent)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    for (const TAboutLine& line : lines) {
+        column->addWidget(MakeLine(line, parent));
+    }
+    return column;
+}
 
 } // namespace
 
 TAboutForm::TAboutForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    SetUpSecondaryWindow(*this, QStringLiteral("About Velumi"), QSize(307, 219));
     setWindowIcon(images.MainIcon());
-
-    auto* group = new QGroupBox(QStringLiteral("Program Information"), this);
-    group->setObjectName(QStringLiteral("AboutGroupBox"));
-    group->setGeometry(8, 8, 289, 177);
-    auto* picture = new QLabel(group);
-    picture->setObjectName(QStringLiteral("ProgramImage"));
-    picture->setGeometry(16, 24, 32, 32);
-    picture->setPixmap(images.MainIconPixmap());
-    for (const TAboutLine& line : AboutLines) {
-        auto* label = new QLabel(QString::fromUtf8(line.Text), group);
-        label->setObjectName(QString::fromUtf8(line.Name));
-        label->setTextFormat(Qt::PlainText);
-        label->move(line.Left, line.Top);
-        label->adjustSize();
-    }
-    // A sunken rule along the bottom edge of the bevel's 10-pixel strip.
-    auto* rule = new QFrame(group);
-    rule->setObjectName(QStringLiteral("Bevel1"));
-    rule->setGeometry(16, 120, 257, 2);
-    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(Margin, Margin, Margin, 2);
+    window->setSpacing(7);
+    window->addWidget(CreateGroup(images));
 
     QPushButton* close =
-        MakeBitButton(*this, QStringLiteral("CloseOK"), QStringLiteral("Close"),
-                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(192, 192, 75, 25));
+        MakeLaidOutBitButton(*this, QStringLiteral("CloseOK"), QStringLiteral("Close"),
+                             images.ButtonGlyph(TButtonGlyph::Tick));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &TAboutForm::CloseOKClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    buttons->addSpacing(CloseIndent - Margin);
+    window->addLayout(buttons);
+    SetUpLaidOutWindow(*this, QStringLiteral("About Velumi"), LeastClientSize);
+}
+
+QGroupBox* TAboutForm::CreateGroup(const TImageForm& images)
+{
+    auto* group = new QGroupBox(QStringLiteral("Program Information"), this);
+    group->setObjectName(QStringLiteral("AboutGroupBox"));
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(BoxMargin, BoxMargin, BoxRightMargin, BoxMargin);
+    column->setSpacing(ParagraphGap);
+
+    auto* credits = new QHBoxLayout;
+    credits->setSpacing(IconGap);
+    auto* picture = new QLabel(group);
+    picture->setObjectName(QStringLiteral("ProgramImage"));
+    picture->setPixmap(images.MainIconPixmap());
+    picture->setFixedSize(32, 32);
+    credits->addWidget(picture, 0, Qt::AlignTop);
+    credits->addLayout(MakeLines(CreditLines, group));
+    credits->addStretch();
+    column->addLayout(credits);
+    column->addLayout(MakeLines(ProgramLines, group));
+
+    auto* rule = new QFrame(group);
+    rule->setObjectName(QStringLiteral("Bevel1"));
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    column->addWidget(rule);
+    column->addLayout(MakeLines(RequestLines, group));
+    column->addStretch();
+    return group;
 }
 
 void TAboutForm::CloseOKClick()

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class TImageForm;
 
 class TAboutForm : public QDialog {
@@ -16,4 +17,7 @@ public slots:
 protected:
     // Escape, and a close request from the window system, press Close.
     void reject() override;
+
+private:
+    QGroupBox* CreateGroup(const TImageForm& images);
 };

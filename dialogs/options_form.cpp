@@ -1,8 +1,10 @@
 // The Options dialog: previews, radio groups, and the choices reported to the main window.
 #include "dialogs/options_form.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -22,29 +24,51 @@ namespace {
 
 constexpr QSize FaceCell(TileWidth, TileHeight);
 
-struct TPanelPlace {
+// The least sizes of the group boxes: their sizes at the 11-pixel font.
+constexpr int FaceColumnWidth = 81;
+constexpr int BackgroundColumnWidth = 105;
+constexpr int MapColumnWidth = 97;
+constexpr int ChoicesRowHeight = 193;
+constexpr int HintRowHeight = 49;
+constexpr int BevelMargin = 8;
+constexpr int Spacing = 7;
+constexpr int FacePanelGap = 22;
+constexpr int BackgroundColumnGap = 6;
+constexpr int BackgroundRowGap = 14;
+// Inside the group boxes, below their titles: tight enough that the boxes keep
+// their 11-pixel sizes at the usual font.
+constexpr int BoxMargin = 4;
+constexpr QSize LeastClientSize(317, 297);
+
+struct TPanelNames {
     const char* Panel;
     const char* Image;
-    QPoint Place;
+    const char* Accessible;
 };
 
-constexpr TPanelPlace FacePanels[] = {
-    {"TileFacePanel1", "TileFaceImage1", {16, 24}},
-    {"TileFacePanel2", "TileFaceImage2", {16, 112}},
+constexpr TPanelNames FacePanels[] = {
+    {"TileFacePanel1", "TileFaceImage1", "Tile face style 1"},
+    {"TileFacePanel2", "TileFaceImage2", "Tile face style 2"},
 };
 
-constexpr TPanelPlace BackgroundPanels[] = {
-    {"BgdPanel1", "BGDImage1", {8, 24}},  {"BgdPanel2", "BgdImage2", {8, 80}},
-    {"BgdPanel3", "BgdImage3", {8, 136}}, {"BgdPanel4", "BgdImage4", {56, 24}},
-    {"BgdPanel5", "BgdImage5", {56, 80}}, {"BgdPanel6", "BgdImage6", {56, 136}},
+constexpr TPanelNames BackgroundPanels[] = {
+    {"BgdPanel1", "BGDImage1", "Background 1"}, {"BgdPanel2", "BgdImage2", "Background 2"},
+    {"BgdPanel3", "BgdImage3", "Background 3"}, {"BgdPanel4", "BgdImage4", "Background 4"},
+    {"BgdPanel5", "BgdImage5", "Background 5"}, {"BgdPanel6", "BgdImage6", "Background 6"},
 };
 
-QGroupBox* MakeGroupBox(QWidget& parent, const char* name, const char* caption, QRect place)
+QGroupBox* MakeGroupBox(QWidget& parent, const char* name, const char* caption)
 {
     auto* box = new QGroupBox(QString::fromUtf8(caption), &parent);
     box->setObjectName(QString::fromUtf8(name));
-    box->setGeometry(place);
     return box;
+}
+
+TPreviewPanel* MakePanel(const QImage& picture, const TPanelNames& names, QWidget* box)
+{
+    return new TPreviewPanel(picture, QString::fromUtf8(names.Panel),
+                             QString::fromUtf8(names.Image), QString::fromUtf8(names.Accessible),
+                             box);
 }
 
 } // namespace
@@ -53,54 +77,80 @@ TOptionsForm::TOptionsForm(const TImageForm& images, TRegOptions& store, QWidget
     : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("OptionsForm"));
-    SetUpSecondaryWindow(*this, QStringLiteral("Velumi Options"), QSize(317, 297));
     FormCreate(images);
+    SetUpLaidOutWindow(*this, QStringLiteral("Velumi Options"), LeastClientSize);
 }
 
+// The bevel holds the four groups in a grid whose columns and rows are at
+// least as large as at the 11-pixel font; the buttons go below it.
 void TOptionsForm::FormCreate(const TImageForm& images)
 {
-    MakeBevel(*this, QStringLiteral("CentralBevel"), QRect(0, 0, 313, 265));
-    CreateFacePanels(images);
-    CreateBackgroundPanels(images);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 4, 0);
+    window->setSpacing(Spacing);
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("CentralBevel"));
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* grid = new QGridLayout(bevel);
+    grid->setContentsMargins(BevelMargin, BevelMargin, BevelMargin, BevelMargin);
+    grid->setSpacing(Spacing);
+    grid->addWidget(CreateFacePanels(images), 0, 0);
+    grid->addWidget(CreateBackgroundPanels(images), 0, 1);
     CreateRadioGroups();
-    CreateButtons(images);
+    grid->addWidget(&RadioGroupBox(*m_mapRadioGroup), 0, 2);
+    grid->addWidget(&RadioGroupBox(*m_hintRadioGroup), 1, 0, 1, 3);
+    grid->setColumnMinimumWidth(0, FaceColumnWidth);
+    grid->setColumnMinimumWidth(1, BackgroundColumnWidth);
+    grid->setColumnMinimumWidth(2, MapColumnWidth);
+    grid->setRowMinimumHeight(0, ChoicesRowHeight);
+    grid->setRowMinimumHeight(1, HintRowHeight);
+    window->addWidget(bevel);
+    window->addLayout(CreateButtons(images));
 }
 
-void TOptionsForm::CreateFacePanels(const TImageForm& images)
+QGroupBox* TOptionsForm::CreateFacePanels(const TImageForm& images)
 {
-    QGroupBox* box = MakeGroupBox(*this, "FaceGroupBox", "Tile Face", QRect(8, 8, 81, 193));
+    QGroupBox* box = MakeGroupBox(*this, "FaceGroupBox", "Tile Face");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
+    column->setSpacing(FacePanelGap);
     // The normal look of face 0 of each atlas.
     const QImage pictures[] = {images.TileAtlas1().copy(QRect(QPoint(0, 0), FaceCell)),
                                images.TileAtlas2().copy(QRect(QPoint(0, 0), FaceCell))};
+    column->addStretch();
     for (std::size_t i = 0; i < m_facePanels.size(); ++i) {
-        const TPanelPlace& place = FacePanels[i];
-        m_facePanels[i] = new TPreviewPanel(pictures[i], QString::fromUtf8(place.Panel),
-                                            QString::fromUtf8(place.Image), place.Place, box);
+        m_facePanels[i] = MakePanel(pictures[i], FacePanels[i], box);
+        column->addWidget(m_facePanels[i], 0, Qt::AlignHCenter);
     }
-    connect(&m_facePanels[0]->Image(), &TPreviewImage::Clicked, this,
-            &TOptionsForm::TileFaceImage1Click);
-    connect(&m_facePanels[1]->Image(), &TPreviewImage::Clicked, this,
-            &TOptionsForm::TileFaceImage2Click);
+    column->addStretch();
+    connect(m_facePanels[0], &TPreviewPanel::Chosen, this, &TOptionsForm::TileFaceImage1Click);
+    connect(m_facePanels[1], &TPreviewPanel::Chosen, this, &TOptionsForm::TileFaceImage2Click);
+    return box;
 }
 
-void TOptionsForm::CreateBackgroundPanels(const TImageForm& images)
+QGroupBox* TOptionsForm::CreateBackgroundPanels(const TImageForm& images)
 {
-    QGroupBox* box =
-        MakeGroupBox(*this, "BackgroundGroupBox", "Game Background", QRect(96, 8, 105, 193));
+    QGroupBox* box = MakeGroupBox(*this, "BackgroundGroupBox", "Game Background");
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
+    grid->setHorizontalSpacing(BackgroundColumnGap);
+    grid->setVerticalSpacing(BackgroundRowGap);
+    grid->setAlignment(Qt::AlignCenter);
+    constexpr int Rows = 3;
     for (std::size_t i = 0; i < m_backgroundPanels.size(); ++i) {
-        const TPanelPlace& place = BackgroundPanels[i];
         const QRect cell(PatternSize * static_cast<int>(i), 0, PatternSize, PatternSize);
         m_backgroundPanels[i] =
-            new TPreviewPanel(images.BackgroundImage().copy(cell), QString::fromUtf8(place.Panel),
-                              QString::fromUtf8(place.Image), place.Place, box);
+            MakePanel(images.BackgroundImage().copy(cell), BackgroundPanels[i], box);
+        grid->addWidget(m_backgroundPanels[i], int(i) % Rows, int(i) / Rows);
     }
     using TClick = void (TOptionsForm::*)();
     constexpr TClick clicks[] = {&TOptionsForm::BGDImage1Click, &TOptionsForm::BgdImage2Click,
                                  &TOptionsForm::BgdImage3Click, &TOptionsForm::BgdImage4Click,
                                  &TOptionsForm::BgdImage5Click, &TOptionsForm::BgdImage6Click};
     for (std::size_t i = 0; i < m_backgroundPanels.size(); ++i) {
-        connect(&m_backgroundPanels[i]->Image(), &TPreviewImage::Clicked, this, clicks[i]);
+        connect(m_backgroundPanels[i], &TPreviewPanel::Chosen, this, clicks[i]);
     }
+    return box;
 }
 
 void TOptionsForm::CreateRadioGroups()
@@ -109,14 +159,12 @@ void TOptionsForm::CreateRadioGroups()
     for (const char* name : MapNames) {
         maps << QString::fromUtf8(name);
     }
-    m_mapRadioGroup =
-        MakeRadioGroup(*this, QStringLiteral("MapRadioGroup"), QStringLiteral("Map Selection"),
-                       QRect(208, 8, 97, 193), maps, 1);
+    m_mapRadioGroup = MakeRadioGroup(*this, QStringLiteral("MapRadioGroup"),
+                                     QStringLiteral("Map Selection"), maps, 1);
     const QStringList hints = {QStringLiteral("short"), QStringLiteral("medium"),
                                QStringLiteral("long")};
-    m_hintRadioGroup =
-        MakeRadioGroup(*this, QStringLiteral("HintRadioGroup"),
-                       QStringLiteral("Hint Display Duration"), QRect(8, 208, 297, 49), hints, 3);
+    m_hintRadioGroup = MakeRadioGroup(*this, QStringLiteral("HintRadioGroup"),
+                                      QStringLiteral("Hint Display Duration"), hints, 3);
     SelectRadioItem(*m_mapRadioGroup, m_mapChoice);
     SelectRadioItem(*m_hintRadioGroup, m_hintChoice);
     // MapRadioGroupClick and HintRadioGroupClick: any item that becomes selected.
@@ -132,21 +180,31 @@ void TOptionsForm::CreateRadioGroups()
     });
 }
 
-void TOptionsForm::CreateButtons(const TImageForm& images)
+// Accept at the left, Cancel in the middle and Apply at the right, as far
+// apart as the window is wide.
+QHBoxLayout* TOptionsForm::CreateButtons(const TImageForm& images)
 {
     QPushButton* accept =
-        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Accept"),
-                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(8, 272, 75, 25));
+        MakeLaidOutBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Accept"),
+                             images.ButtonGlyph(TButtonGlyph::Tick));
     QPushButton* cancel =
-        MakeBitButton(*this, QStringLiteral("CancelBitBtn"), QStringLiteral("Cancel"),
-                      images.ButtonGlyph(TButtonGlyph::Cross), QRect(120, 272, 75, 25));
+        MakeLaidOutBitButton(*this, QStringLiteral("CancelBitBtn"), QStringLiteral("Cancel"),
+                             images.ButtonGlyph(TButtonGlyph::Cross));
     QPushButton* apply =
-        MakeBitButton(*this, QStringLiteral("ApplyBitBtn"), QStringLiteral("Apply"),
-                      images.ButtonGlyph(TButtonGlyph::Apply), QRect(232, 272, 75, 25));
+        MakeLaidOutBitButton(*this, QStringLiteral("ApplyBitBtn"), QStringLiteral("Apply"),
+                             images.ButtonGlyph(TButtonGlyph::Apply));
     accept->setDefault(true);
     connect(accept, &QPushButton::clicked, this, &TOptionsForm::AcceptBitBtnClick);
     connect(cancel, &QPushButton::clicked, this, &TOptionsForm::CancelBitBtnClick);
     connect(apply, &QPushButton::clicked, this, &TOptionsForm::ApplyBitBtnClick);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(BevelMargin, 0, BevelMargin - 2, 0);
+    row->addWidget(accept);
+    row->addStretch();
+    row->addWidget(cancel);
+    row->addStretch();
+    row->addWidget(apply);
+    return row;
 }
 
 void TOptionsForm::showEvent(QShowEvent* event)

@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class TImageForm;
 class TPreviewPanel;
@@ -58,10 +59,10 @@ protected:
 private:
     void FormCreate(const TImageForm& images);
     void FormShow();
-    void CreateFacePanels(const TImageForm& images);
-    void CreateBackgroundPanels(const TImageForm& images);
+    QGroupBox* CreateFacePanels(const TImageForm& images);
+    QGroupBox* CreateBackgroundPanels(const TImageForm& images);
     void CreateRadioGroups();
-    void CreateButtons(const TImageForm& images);
+    QHBoxLayout* CreateButtons(const TImageForm& images);
     void ChooseFace(std::uint8_t face);
     void ChooseBackground(std::uint8_t background);
     void HighlightFace();

@@ -1,4 +1,5 @@
-// A bevelled panel around one preview picture; clicks on the picture choose it.
+// A bevelled panel around one preview picture; a click on the picture, or
+// Space or Enter while the panel has the focus, chooses it.
 #pragma once
 
 #include <QFrame>
@@ -22,11 +23,13 @@ protected:
 
 // Sizes itself to its picture: a 1-pixel outer bevel, a 3-pixel border, a
 // raised 1-pixel inner bevel. The outer bevel and the colour show the mark.
+// Screen readers see it as a radio button with the accessible name given,
+// checked while it is marked.
 class TPreviewPanel : public QFrame {
     Q_OBJECT
 public:
     TPreviewPanel(const QImage& picture, const QString& panelName, const QString& imageName,
-                  const QPoint& place, QWidget* parent);
+                  const QString& accessibleName, QWidget* parent);
 
     TPreviewImage& Image() const { return *m_image; }
     bool IsMarked() const { return m_marked; }
@@ -34,7 +37,12 @@ public:
     // raised outer bevel on the button face colour.
     void SetMarked(bool marked);
 
+signals:
+    // The picture was clicked, or Space or Enter pressed on the panel.
+    void Chosen();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -25,19 +26,32 @@
 
 namespace {
 
+// Each column is at least Width pixels wide, its width at the 11-pixel font,
+// and wider where its header or Characters average characters of a larger
+// font need more.
 struct TScoreColumn {
     const char* Header;
     int Width;
+    int Characters;
     Qt::Alignment Alignment;
 };
 
 constexpr std::array<TScoreColumn, 5> ScoreColumns = {{
-    {"date", 130, Qt::AlignLeft | Qt::AlignVCenter},
-    {"player", 130, Qt::AlignLeft | Qt::AlignVCenter},
-    {"score", 60, Qt::AlignHCenter | Qt::AlignVCenter},
-    {"hints", 40, Qt::AlignRight | Qt::AlignVCenter},
-    {"map", 116, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"date", 130, 18, Qt::AlignLeft | Qt::AlignVCenter},
+    {"player", 130, 18, Qt::AlignLeft | Qt::AlignVCenter},
+    {"score", 60, 8, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"hints", 40, 5, Qt::AlignRight | Qt::AlignVCenter},
+    {"map", 116, 16, Qt::AlignHCenter | Qt::AlignVCenter},
 }};
+
+// The list at the 11-pixel font, and the margins and gaps around it and the buttons.
+constexpr QSize LeastListSize(481, 481);
+constexpr int Margin = 8;
+constexpr int BottomMargin = 6;
+constexpr int ButtonsGap = 15;
+constexpr int ExportIndent = 56;
+constexpr int CloseIndent = 78;
+constexpr QSize LeastClientSize(497, 535);
 
 constexpr int MaxRecordNumber = 255; // record numbers are 8-bit
 
@@ -82,26 +96,35 @@ TScoresForm::TScoresForm(const TImageForm& images, TRegOptions& store, QWidget* 
     : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("ScoresForm"));
-    SetUpSecondaryWindow(*this, QStringLiteral("Velumi Scores"), QSize(497, 535));
     setWindowIcon(images.MainIcon());
-    MakeBevel(*this, QStringLiteral("Bevel1"), QRect(0, 0, 497, 497));
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(Margin, Margin, Margin, BottomMargin);
+    window->setSpacing(ButtonsGap);
     CreateScoresList();
+    window->addWidget(m_scoresListView);
     QPushButton* exportButton =
-        MakeBitButton(*this, QStringLiteral("ExportBitBtn"), QStringLiteral("Export"),
-                      images.ButtonGlyph(TButtonGlyph::Export), QRect(64, 504, 75, 25));
+        MakeLaidOutBitButton(*this, QStringLiteral("ExportBitBtn"), QStringLiteral("Export"),
+                             images.ButtonGlyph(TButtonGlyph::Export));
     QPushButton* close =
-        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Close"),
-                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(336, 504, 75, 25));
+        MakeLaidOutBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Close"),
+                             images.ButtonGlyph(TButtonGlyph::Tick));
     close->setDefault(true);
     connect(exportButton, &QPushButton::clicked, this, &TScoresForm::ExportBitBtnClick);
     connect(close, &QPushButton::clicked, this, &TScoresForm::AcceptBitBtnClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addSpacing(ExportIndent);
+    buttons->addWidget(exportButton);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    buttons->addSpacing(CloseIndent);
+    window->addLayout(buttons);
+    SetUpLaidOutWindow(*this, QStringLiteral("Velumi Scores"), LeastClientSize);
 }
 
 void TScoresForm::CreateScoresList()
 {
     m_scoresListView = new QTreeWidget(this);
     m_scoresListView->setObjectName(QStringLiteral("ScoresListView"));
-    m_scoresListView->setGeometry(8, 8, 481, 481);
     m_scoresListView->setRootIsDecorated(false);
     m_scoresListView->setItemsExpandable(false);
     m_scoresListView->setSortingEnabled(false);
@@ -117,9 +140,17 @@ void TScoresForm::CreateScoresList()
     m_scoresListView->setHeaderItem(header);
     m_scoresListView->header()->setStretchLastSection(false);
     m_scoresListView->header()->setSectionsClickable(false);
+    // The list widens by as much as its columns widen over their least widths.
+    const int character = m_scoresListView->fontMetrics().averageCharWidth();
+    int widening = 0;
     for (std::size_t column = 0; column < ScoreColumns.size(); ++column) {
-        m_scoresListView->setColumnWidth(static_cast<int>(column), ScoreColumns[column].Width);
+        const TScoreColumn& least = ScoreColumns[column];
+        const int width = std::max({least.Width, least.Characters * character,
+                                    m_scoresListView->header()->sectionSizeHint(int(column))});
+        m_scoresListView->setColumnWidth(static_cast<int>(column), width);
+        widening += width - least.Width;
     }
+    m_scoresListView->setMinimumSize(LeastListSize + QSize(widening, 0));
 }
 
 void TScoresForm::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -13,8 +14,18 @@
 
 namespace {
 
-// The dialog font of the layout: every place and size assumes 11-pixel text.
+// The dialog font of the fixed places: every place and size assumes 11-pixel text.
 constexpr int DialogFontPixels = 11;
+// The least size of a bit button, its fixed size at the 11-pixel font.
+constexpr QSize BitButtonSize(75, 25);
+
+void SetFrame(QDialog& window, const QString& caption)
+{
+    window.setWindowTitle(caption);
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint);
+    window.setModal(false);
+}
 
 void CentreOnScreen(QDialog& window, const QSize& clientSize)
 {
@@ -32,15 +43,33 @@ void CentreOnScreen(QDialog& window, const QSize& clientSize)
 
 void SetUpSecondaryWindow(QDialog& window, const QString& caption, const QSize& clientSize)
 {
-    window.setWindowTitle(caption);
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint);
-    window.setModal(false);
+    SetFrame(window, caption);
     QFont font = window.font();
     font.setPixelSize(DialogFontPixels);
     window.setFont(font);
     window.setFixedSize(clientSize);
     CentreOnScreen(window, clientSize);
+}
+
+void SetUpLaidOutWindow(QDialog& window, const QString& caption, const QSize& leastClientSize)
+{
+    SetFrame(window, caption);
+    QSize size = leastClientSize;
+    if (QLayout* layout = window.layout()) {
+        size = size.expandedTo(layout->totalMinimumSize());
+    }
+    window.setFixedSize(size);
+    CentreOnScreen(window, size);
+}
+
+QPushButton* MakeLaidOutBitButton(QWidget& parent, const QString& objectName,
+                                  const QString& caption, const QIcon& glyph)
+{
+    auto* button = new QPushButton(glyph, caption, &parent);
+    button->setObjectName(objectName);
+    // A set minimum size overrides the size hint in a layout, so it takes both.
+    button->setMinimumSize(button->sizeHint().expandedTo(BitButtonSize));
+    return button;
 }
 
 void ShowSecondaryWindow(QDialog& window)

@@ -1,5 +1,7 @@
 // The common frame of the game's small windows: fixed size, always on top, no
 // title-bar buttons, centred on the screen the first time, and bit buttons.
+// Windows laid out by a Qt layout take their size from the user's font; the
+// others keep fixed places at an 11-pixel font.
 #pragma once
 
 class QDialog;
@@ -14,6 +16,15 @@ class QWidget;
 // Sets caption, flags, font and client size, and places the window at the
 // centre of the screen; hiding and showing again keeps the last place.
 void SetUpSecondaryWindow(QDialog& window, const QString& caption, const QSize& clientSize);
+
+// The same for a window whose Qt layout is in place: the window keeps the
+// user's font and takes the layout's size, at least leastClientSize (its size
+// at the usual font), larger where a larger font needs it.
+void SetUpLaidOutWindow(QDialog& window, const QString& caption, const QSize& leastClientSize);
+
+// A bit button for a layout: at least 75 x 25, larger where its caption needs it.
+QPushButton* MakeLaidOutBitButton(QWidget& parent, const QString& objectName,
+                                  const QString& caption, const QIcon& glyph);
 
 // Shows the window without blocking its caller and brings it to the front.
 void ShowSecondaryWindow(QDialog& window);

@@ -7,14 +7,18 @@
 
 #include "presentation/modal_prompts.h"
 
-void ShowCaughtError(QWidget* origin)
+QString CaughtErrorText()
 {
-    QWidget* const parent = PromptParent(origin);
     try {
         throw;
     } catch (const std::exception& error) {
-        ModalPrompts().Error(parent, QString::fromUtf8(error.what()));
+        return QString::fromUtf8(error.what());
     } catch (...) {
-        ModalPrompts().Error(parent, QStringLiteral("An unexpected error occurred."));
+        return QStringLiteral("An unexpected error occurred.");
     }
+}
+
+void ShowCaughtError(QWidget* origin)
+{
+    ModalPrompts().Error(PromptParent(origin), CaughtErrorText());
 }

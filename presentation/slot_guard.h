@@ -3,7 +3,12 @@
 
 #include <utility>
 
+class QString;
 class QWidget;
+
+// The text of the exception being handled, as the error box shows it. Call it
+// only inside a catch block.
+QString CaughtErrorText();
 
 // Shows the exception being handled in an error box, with the text and box of
 // the application's top-level handler, above the window in use. Call it only

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -120,6 +122,9 @@ private slots:
     void failingWriteKeepsTheDialogOpen();
     void failingReadIsReportedAfterTheShow();
     void everyCaptionShowsWhole();
+    void previewsChooseByKeyboard_data();
+    void previewsChooseByKeyboard();
+    void previewsAreNamedRadioButtons();
 
 private:
     std::unique_ptr<TDialogTestScope> m_scope;
@@ -431,6 +436,75 @@ void TestOptionsForm::everyCaptionShowsWhole()
                                 .arg(box->contentsRect().width())
                                 .arg(box->contentsRect().height())));
     }
+}
+
+void TestOptionsForm::previewsChooseByKeyboard_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<TSettings>("chosen");
+    QTest::newRow("face 1, space")
+        << "TileFacePanel1" << int(Qt::Key_Space) << TSettings{0, 1, 0, 1};
+    QTest::newRow("face 2, enter")
+        << "TileFacePanel2" << int(Qt::Key_Return) << TSettings{1, 1, 0, 1};
+    QTest::newRow("background 5, space")
+        << "BgdPanel5" << int(Qt::Key_Space) << TSettings{1, 4, 0, 1};
+    QTest::newRow("background 1, keypad enter")
+        << "BgdPanel1" << int(Qt::Key_Enter) << TSettings{1, 0, 0, 1};
+}
+
+void TestOptionsForm::previewsChooseByKeyboard()
+{
+    QFETCH(QString, panel);
+    QFETCH(int, key);
+    QFETCH(TSettings, chosen);
+    WriteSettings({1, 1, 0, 1});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images, m_scope->Store());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* target = form.findChild<TPreviewPanel*>(panel);
+    QVERIFY(target != nullptr);
+    QVERIFY(target->focusPolicy() & Qt::TabFocus);
+    // Tab reaches every preview.
+    for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != target; ++tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QCOMPARE(Choices(form), chosen);
+    QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), chosen[0]);
+    QCOMPARE(MarkedPanel(form, "BgdPanel", 6), chosen[1]);
+    QVERIFY(form.isVisible());
+}
+
+void TestOptionsForm::previewsAreNamedRadioButtons()
+{
+    WriteSettings({1, 2, 0, 1});
+    const auto images = MakeTestImages();
+    TOptionsForm form(*images, m_scope->Store());
+    form.show();
+    const QList<std::pair<QString, QString>> panels = {
+        {"TileFacePanel1", "Tile face style 1"}, {"TileFacePanel2", "Tile face style 2"},
+        {"BgdPanel1", "Background 1"},           {"BgdPanel2", "Background 2"},
+        {"BgdPanel3", "Background 3"},           {"BgdPanel4", "Background 4"},
+        {"BgdPanel5", "Background 5"},           {"BgdPanel6", "Background 6"}};
+    for (const auto& [name, accessibleName] : panels) {
+        auto* panel = form.findChild<TPreviewPanel*>(name);
+        QVERIFY(panel != nullptr);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY2(face != nullptr, qPrintable(name));
+        QCOMPARE(face->role(), QAccessible::RadioButton);
+        QCOMPARE(face->text(QAccessible::Name), accessibleName);
+        QCOMPARE(bool(face->state().checked), panel->IsMarked());
+    }
+    // A screen reader's press chooses, as a click does.
+    QAccessibleInterface* fourth =
+        QAccessible::queryAccessibleInterface(form.findChild<TPreviewPanel*>("BgdPanel4"));
+    QVERIFY(fourth->actionInterface() != nullptr);
+    fourth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Choices(form)[1], 3);
+    QVERIFY(fourth->state().checked);
 }
 
 QTEST_MAIN(TestOptionsForm)

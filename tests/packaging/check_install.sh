@@ -13,6 +13,7 @@ if ! DESTDIR="$work/root" cmake --install "$BUILD_DIR" --prefix /usr >"$work/ins
     exit 1
 fi
 PREFIX_ROOT="$work/root/usr"
+BIN_DIR=bin
 check_layout
 if command -v appstreamcli >/dev/null 2>&1; then
     # Validates the metainfo against the installed desktop entry it launches.

@@ -1,5 +1,6 @@
 # Checks shared by the install and package tests: the files a desktop looks for,
-# under one installed prefix. Sourced; callers set APP_ID, PREFIX_ROOT and SOURCE_DIR.
+# under one installed prefix. Sourced; callers set APP_ID, PREFIX_ROOT and SOURCE_DIR,
+# and BIN_DIR: bin for a plain install, games for the Debian package.
 
 ICON_SIZES="16 32 48 64 128 256"
 failures=0
@@ -20,18 +21,17 @@ png_size() {
 
 # Files every desktop needs, listed relative to the prefix.
 expected_files() {
-    echo "bin/velumi"
-    echo "bin/velumi-solve"
+    echo "$BIN_DIR/velumi"
+    echo "$BIN_DIR/velumi-solve"
     echo "share/applications/$APP_ID.desktop"
     echo "share/metainfo/$APP_ID.metainfo.xml"
     echo "share/doc/velumi/copyright"
+    echo "share/doc/velumi/changelog.gz"
+    echo "share/man/man6/velumi.6.gz"
+    echo "share/man/man6/velumi-solve.6.gz"
     for size in $ICON_SIZES; do
         echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
     done
-}
-
-man_page() {
-    ls "$PREFIX_ROOT"/share/man/man6/velumi.6* 2>/dev/null | head -n 1
 }
 
 check_icon() {
@@ -55,7 +55,7 @@ check_cross_references() {
     metainfo="$PREFIX_ROOT/share/metainfo/$APP_ID.metainfo.xml"
     [ -f "$desktop" ] && [ -f "$metainfo" ] || return
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-    [ -x "$PREFIX_ROOT/bin/$exec_name" ] || fail "Exec=$exec_name is not an executable in bin/"
+    [ -x "$PREFIX_ROOT/$BIN_DIR/$exec_name" ] || fail "Exec=$exec_name is not an executable in $BIN_DIR/"
     grep -qx "Icon=$APP_ID" "$desktop" || fail "desktop entry does not ask for icon $APP_ID"
     grep -q "<id>$APP_ID</id>" "$metainfo" || fail "metainfo id is not $APP_ID"
     grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
@@ -67,8 +67,14 @@ check_layout() {
         case "$file" in share/icons/*) continue ;; esac
         [ -f "$PREFIX_ROOT/$file" ] || fail "missing $file"
     done
-    [ -x "$PREFIX_ROOT/bin/velumi" ] || fail "bin/velumi is not executable"
-    [ -n "$(man_page)" ] || fail "missing share/man/man6/velumi.6*"
+    for program in velumi velumi-solve; do
+        [ -x "$PREFIX_ROOT/$BIN_DIR/$program" ] || fail "$BIN_DIR/$program is not executable"
+    done
+    # Debian's changelog format, whose first line names the package and version.
+    if [ -f "$PREFIX_ROOT/share/doc/velumi/changelog.gz" ]; then
+        gzip -dc "$PREFIX_ROOT/share/doc/velumi/changelog.gz" | head -n 1 |
+            grep -q '^velumi (1\.0) ' || fail "changelog.gz does not begin with 'velumi (1.0)'"
+    fi
     for size in $ICON_SIZES; do
         check_icon "$size"
     done

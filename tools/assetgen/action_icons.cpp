@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "gen_util.h"
+#include "icon_outline.h"
 #include "icon_shapes.h"
 
 namespace {
@@ -81,13 +82,19 @@ const std::array<TEntry, IconCount>& Entries()
     return entries;
 }
 
+// Drawn a point smaller about the centre, leaving room for the outline.
 QImage DrawEntry(const TDrawing& draw, int scale, const QFont& font)
 {
     QImage icon = NewCanvas(IconSize, IconSize, scale);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
+    constexpr double Centre = IconSize / 2.0;
+    painter.translate(Centre, Centre);
+    painter.scale(double(IconSize - 2) / IconSize, double(IconSize - 2) / IconSize);
+    painter.translate(-Centre, -Centre);
     draw(painter, font);
-    return icon;
+    painter.end();
+    return Outlined(icon, scale);
 }
 
 } // namespace
