@@ -9,7 +9,8 @@
 #include "board/board.h"
 #include "board/board_effects.h"
 #include "board/random_source.h"
-#include "board/solver.h"
+#include "solver/cpu_clock.h"
+#include "solver/solver.h"
 #include "game/game_control.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::uint32_t NextDealNumber(std::uint32_t dealNumber)
 std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
                                 std::chrono::milliseconds perDeal, std::chrono::milliseconds total)
 {
-    using TClock = std::chrono::steady_clock;
+    using TClock = TThreadCpuClock;
     const TClock::time_point end = TClock::now() + total;
     std::uint32_t dealNumber = firstNumber;
     while (true) {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "board/solver.h"
+#include "solver/solver.h"
 #include "game/winnable_deal.h"
 #include "store/reg_options.h"
 #include "tests/game/game_test_support.h"
@@ -291,7 +291,7 @@ void TestWinnable::shuffleRedrawsAnUnwinnableArrangement()
     board.MarkCovered();
     board.LinkNeighbours();
 
-    DealWinnable(board, redraws, AmpleSolve.MaxTime);
+    DealWinnable(board, redraws, AmpleSolve.MaxCpuTime);
     QCOMPARE(random.Seeds, 2 * deals);
     QVERIFY(Arrangement(board, {1, 2, 3, 4, 5, 6}) == arrangement);
     QCOMPARE(SolveFrom(TSolverPosition::FromBoard(board), AmpleSolve).Verdict, verdict);

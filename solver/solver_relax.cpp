@@ -1,6 +1,6 @@
 // The solver's optimistic play: a quick proof that a position is lost when
 // even a much easier game could not clear it.
-#include "board/solver_search.h"
+#include "solver/solver_search.h"
 
 /*
  * The easier game takes single tiles. A tile bound to a partner may go when

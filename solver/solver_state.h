@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 
 class TSolverState {
 public:

@@ -1,10 +1,10 @@
 // The solver's running position: counts of present covers and neighbours per
 // tile, so a step updates only the few tiles next to the one it moves.
-#include "board/solver_state.h"
+#include "solver/solver_state.h"
 
 #include <algorithm>
 
-#include "board/split_mix.h"
+#include "solver/split_mix.h"
 
 // The same relations as TSolverPosition::IsFree: a cover shares X and Y and
 // lies higher; a tile beside shares Y and Z and lies 2 units to the side.

@@ -2,7 +2,7 @@
 // and taking steps back.
 #include <algorithm>
 
-#include "board/solver_search.h"
+#include "solver/solver_search.h"
 
 TSolveOutcome TSolverSearch::Search()
 {
@@ -181,7 +181,7 @@ bool TSolverSearch::IsOutOfBudget()
         return true;
     }
     // A step settles the position and tries pairings: far dearer than reading the clock.
-    return m_budget.MaxTime.count() != 0 && std::chrono::steady_clock::now() >= m_deadline;
+    return m_budget.MaxCpuTime.count() != 0 && TThreadCpuClock::now() >= m_deadline;
 }
 
 std::vector<TTilePair> TSolverSearch::Sequence() const

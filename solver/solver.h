@@ -6,16 +6,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 #include "board/undo_stack.h"
 
 enum class TSolveVerdict { Winnable, Unwinnable, Undecided };
 
-// What one search may spend; zero means no limit of that kind, so with both
-// zero the search runs until it has an answer.
+// What one search may spend: nodes, and CPU time of the calling thread
+// (never wall-clock time, so a loaded machine gets the same answers, later).
+// Zero means no limit of that kind, so with both zero the search runs until
+// it has an answer.
 struct TSolveBudget {
     std::uint64_t MaxNodes = 0;
-    std::chrono::milliseconds MaxTime{0};
+    std::chrono::milliseconds MaxCpuTime{0};
 };
 
 struct TSolveResult {

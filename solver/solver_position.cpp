@@ -1,5 +1,5 @@
 // The solver's compact position: building it and the free rule on a present set.
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 
 #include <stdexcept>
 #include <utility>

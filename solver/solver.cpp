@@ -18,12 +18,12 @@
 // proved. A restart abandons an unfinished search (nothing it did not finish
 // is stored), so the runs add up to a complete search; Undecided comes only
 // from the budget. Every pair in a returned line was free at its turn.
-#include "board/solver.h"
+#include "solver/solver.h"
 
 #include <stdexcept>
 
-#include "board/solver_search.h"
-#include "board/split_mix.h"
+#include "solver/solver_search.h"
+#include "solver/split_mix.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::uint64_t Luby(std::uint64_t run)
 
 TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget& budget)
     : m_position(position), m_budget(budget),
-      m_deadline(std::chrono::steady_clock::now() + budget.MaxTime), m_state(position),
+      m_deadline(TThreadCpuClock::now() + budget.MaxCpuTime), m_state(position),
       m_order(position)
 {
     std::array<int, 256> compact{};

@@ -8,10 +8,11 @@
 #include <random>
 #include <vector>
 
-#include "board/solver.h"
-#include "board/solver_order.h"
-#include "board/solver_state.h"
-#include "board/solver_table.h"
+#include "solver/cpu_clock.h"
+#include "solver/solver.h"
+#include "solver/solver_order.h"
+#include "solver/solver_state.h"
+#include "solver/solver_table.h"
 
 enum class TSolveOutcome { Won, Lost, OutOfBudget, Restart };
 
@@ -88,7 +89,7 @@ private:
 
     const TSolverPosition& m_position;
     TSolveBudget m_budget;
-    std::chrono::steady_clock::time_point m_deadline;
+    TThreadCpuClock::time_point m_deadline;
     std::uint64_t m_nodes = 0;
     std::uint64_t m_runEnd = 0; // node count at which the current run gives up
     int m_noise = 0;
