@@ -30,6 +30,8 @@ namespace {
 // A run of the search may expand this many nodes times its term of the Luby sequence.
 constexpr std::uint64_t RunUnit = 256;
 constexpr int NoiseRange = 20;
+// Random games before the search; each counts as a node of the budget.
+constexpr int RandomGames = 200;
 
 // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for run 1, 2, ...
 std::uint64_t Luby(std::uint64_t run)
@@ -92,6 +94,15 @@ TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget
 
 TSolveResult TSolverSearch::Run()
 {
+    if (!IsHopeless() && PlayRandomGames(RandomGames)) {
+        TSolveResult result;
+        result.Nodes = m_nodes;
+        result.Verdict = TSolveVerdict::Winnable;
+        for (const auto& [first, second] : m_randomLine) {
+            result.Sequence.push_back(NumberedPair(first, second));
+        }
+        return result;
+    }
     TSolveOutcome outcome = IsHopeless() ? TSolveOutcome::Lost : TSolveOutcome::Restart;
     for (std::uint64_t run = 1; outcome == TSolveOutcome::Restart; ++run) {
         m_noise = run == 1 ? 0 : NoiseRange;

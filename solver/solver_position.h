@@ -74,6 +74,10 @@ public:
     const TTileSet& Above(int index) const { return m_above[Index(index)]; }
     // The tiles of the same stack lower down.
     const std::vector<int>& Below(int index) const { return m_below[Index(index)]; }
+    // Every tile directly beside this one on the left or on the right (one
+    // each on a real board).
+    const std::vector<int>& LeftTiles(int index) const { return m_leftLists[Index(index)]; }
+    const std::vector<int>& RightTiles(int index) const { return m_rightLists[Index(index)]; }
     // The tile one place to the left or right in the same row and layer, -1 for none.
     int LeftOf(int index) const { return m_leftOf[Index(index)]; }
     int RightOf(int index) const { return m_rightOf[Index(index)]; }
@@ -91,6 +95,8 @@ private:
     std::vector<TTileSet> m_left;
     std::vector<TTileSet> m_right;
     std::vector<std::vector<int>> m_below;
+    std::vector<std::vector<int>> m_leftLists;
+    std::vector<std::vector<int>> m_rightLists;
     std::vector<int> m_leftOf;
     std::vector<int> m_rightOf;
     bool m_uniquePlaces = true;

@@ -189,10 +189,15 @@ std::vector<TTilePair> TSolverSearch::Sequence() const
     std::vector<TTilePair> sequence;
     for (const TStep& step : m_trail) {
         if (step.First >= 0) {
-            const TTileNumber a = m_position.Tile(step.First).Number;
-            const TTileNumber b = m_position.Tile(step.Second).Number;
-            sequence.push_back(TTilePair{std::min(a, b), std::max(a, b)});
+            sequence.push_back(NumberedPair(step.First, step.Second));
         }
     }
     return sequence;
+}
+
+TTilePair TSolverSearch::NumberedPair(int first, int second) const
+{
+    const TTileNumber a = m_position.Tile(first).Number;
+    const TTileNumber b = m_position.Tile(second).Number;
+    return TTilePair{std::min(a, b), std::max(a, b)};
 }

@@ -51,6 +51,9 @@ private:
         int Pairing = -1;
     };
 
+    // solver_random.cpp: true when one of the games cleared the board (m_randomLine).
+    bool PlayRandomGames(int games);
+    bool PlayRandomGame();
     TSolveOutcome Search();
     bool Settle();
     bool TakeForced();
@@ -61,6 +64,7 @@ private:
     void UndoTo(std::size_t mark);
     bool IsOutOfBudget();
     std::vector<TTilePair> Sequence() const;
+    TTilePair NumberedPair(int first, int second) const;
     TSolverKey Key() const { return TSolverKey{m_state.Present(), m_pairingBits}; }
     std::uint64_t Hash() const { return m_state.Hash() ^ m_pairingHash; }
 
@@ -103,7 +107,7 @@ private:
     // Scratch for CanClearOptimistically.
     std::vector<bool> m_opened;
     std::vector<int> m_work;
-    std::array<int, TileCount> m_taken{};
+    TFreeCounts m_play;
     // Per tile, MatesFreeOrGone when the recorded play took it, -1 when it did not.
     std::array<int, TileCount> m_mates{};
     std::vector<int> m_refuted; // per face, a bit per pairing the optimistic play ruled out
@@ -113,5 +117,6 @@ private:
     std::uint64_t m_pairingHash = 0;
     std::vector<std::uint64_t> m_pairingKeys; // Zobrist key per face of four and pairing
     std::vector<TStep> m_trail;
+    std::vector<std::pair<int, int>> m_randomLine; // tile indices of the last random game
     TSolverTable m_lost;
 };

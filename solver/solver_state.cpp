@@ -6,85 +6,87 @@
 
 #include "solver/split_mix.h"
 
-// The same relations as TSolverPosition::IsFree: a cover shares X and Y and
-// lies higher; a tile beside shares Y and Z and lies 2 units to the side.
-TSolverState::TSolverState(const TSolverPosition& position)
-    : m_position(position), m_links(static_cast<std::size_t>(position.Size())),
-      m_counts(static_cast<std::size_t>(position.Size())), m_present(position.AllTiles())
+namespace {
+
+std::size_t At(int index)
 {
-    std::uint64_t seed = 0x5eed;
-    for (int i = 0; i < position.Size(); ++i) {
-        const TSolverTile& tile = position.Tile(i);
-        m_keys.push_back(SplitMix(seed));
-        m_hash ^= m_keys.back();
-        for (int j = 0; j < position.Size(); ++j) {
-            const TSolverTile& other = position.Tile(j);
-            TLinks& links = m_links[static_cast<std::size_t>(i)];
-            if (other.X == tile.X && other.Y == tile.Y && other.Z < tile.Z) {
-                links.Below.push_back(j); // i covers j
-                ++Counts(j).Above;
-            } else if (other.Y == tile.Y && other.Z == tile.Z && int{other.X} - int{tile.X} == 2) {
-                links.Right.push_back(j); // j stands on the right of i
-                m_links[static_cast<std::size_t>(j)].Left.push_back(i);
-                ++Counts(i).Right;
-                ++Counts(j).Left;
-            }
-        }
-    }
-    for (int i = 0; i < position.Size(); ++i) {
-        Refresh(i);
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+void TFreeCounts::Refresh(int index)
+{
+    const std::size_t i = At(index);
+    if (Present.Contains(index) && Above[i] == 0 && (Left[i] == 0 || Right[i] == 0)) {
+        Free.Insert(index);
+    } else {
+        Free.Erase(index);
     }
 }
 
-void TSolverState::Refresh(int index)
+void TFreeCounts::Take(const TSolverPosition& position, int index)
 {
-    const TCounts& counts = m_counts[static_cast<std::size_t>(index)];
-    if (m_present.Contains(index) && counts.Above == 0 && (counts.Left == 0 || counts.Right == 0)) {
-        m_free.Insert(index);
-    } else {
-        m_free.Erase(index);
+    Present.Erase(index);
+    Free.Erase(index);
+    for (const int below : position.Below(index)) {
+        --Above[At(below)];
+        Refresh(below);
     }
+    // Tiles on this one's left see it on their right, and the other way round.
+    for (const int left : position.LeftTiles(index)) {
+        --Right[At(left)];
+        Refresh(left);
+    }
+    for (const int right : position.RightTiles(index)) {
+        --Left[At(right)];
+        Refresh(right);
+    }
+}
+
+void TFreeCounts::Restore(const TSolverPosition& position, int index)
+{
+    Present.Insert(index);
+    for (const int below : position.Below(index)) {
+        ++Above[At(below)];
+        Refresh(below);
+    }
+    for (const int left : position.LeftTiles(index)) {
+        ++Right[At(left)];
+        Refresh(left);
+    }
+    for (const int right : position.RightTiles(index)) {
+        ++Left[At(right)];
+        Refresh(right);
+    }
+    Refresh(index);
+}
+
+// The geometry is the position's (board/free_rule.h); only the counts live here.
+TSolverState::TSolverState(const TSolverPosition& position) : m_position(position)
+{
+    std::uint64_t seed = 0x5eed;
+    m_counts.Present = position.AllTiles();
+    for (int i = 0; i < position.Size(); ++i) {
+        m_keys.push_back(SplitMix(seed));
+        m_hash ^= m_keys.back();
+        m_counts.Above[At(i)] = static_cast<std::uint8_t>(position.Above(i).Count());
+        m_counts.Left[At(i)] = static_cast<std::uint8_t>(position.LeftTiles(i).size());
+        m_counts.Right[At(i)] = static_cast<std::uint8_t>(position.RightTiles(i).size());
+    }
+    m_counts.Free = position.FreeTiles(m_counts.Present);
 }
 
 void TSolverState::Take(int index)
 {
-    m_present.Erase(index);
-    m_free.Erase(index);
-    m_hash ^= m_keys[static_cast<std::size_t>(index)];
-    const TLinks& links = Links(index);
-    for (const int below : links.Below) {
-        --Counts(below).Above;
-        Refresh(below);
-    }
-    // Tiles on this one's left see it on their right, and the other way round.
-    for (const int left : links.Left) {
-        --Counts(left).Right;
-        Refresh(left);
-    }
-    for (const int right : links.Right) {
-        --Counts(right).Left;
-        Refresh(right);
-    }
+    m_hash ^= m_keys[At(index)];
+    m_counts.Take(m_position, index);
 }
 
 void TSolverState::Restore(int index)
 {
-    m_present.Insert(index);
-    m_hash ^= m_keys[static_cast<std::size_t>(index)];
-    const TLinks& links = Links(index);
-    for (const int below : links.Below) {
-        ++Counts(below).Above;
-        Refresh(below);
-    }
-    for (const int left : links.Left) {
-        ++Counts(left).Right;
-        Refresh(left);
-    }
-    for (const int right : links.Right) {
-        ++Counts(right).Left;
-        Refresh(right);
-    }
-    Refresh(index);
+    m_hash ^= m_keys[At(index)];
+    m_counts.Restore(m_position, index);
 }
 
 int TSolverState::RowShielded(int index) const
@@ -94,7 +96,7 @@ int TSolverState::RowShielded(int index) const
 
 int TSolverState::Burial(int index) const
 {
-    const int above = m_counts[static_cast<std::size_t>(index)].Above;
+    const int above = m_counts.Above[At(index)];
     return above + std::min(RunLength(index, -1), RunLength(index, 1));
 }
 
@@ -104,7 +106,7 @@ int TSolverState::RunLength(int index, int step) const
     int length = 0;
     for (int at = index;;) {
         at = step < 0 ? m_position.LeftOf(at) : m_position.RightOf(at);
-        if (at < 0 || !m_present.Contains(at) || length > TileCount) {
+        if (at < 0 || !m_counts.Present.Contains(at) || length > TileCount) {
             return length;
         }
         ++length;
