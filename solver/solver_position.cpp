@@ -110,6 +110,28 @@ void TSolverPosition::LinkGeometry()
                                                 other.Z != tile.Z);
         }
     }
+    LinkDependents();
+}
+
+void TSolverPosition::LinkDependents()
+{
+    const auto add = [&](int tile, TBlockSide side) {
+        m_dependents.push_back(TDependent{static_cast<std::uint8_t>(tile), side});
+    };
+    m_dependentStart.assign(1, 0);
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        for (const int below : m_below[i]) {
+            add(below, TBlockSide::Above);
+        }
+        // This tile stands on the right of those on its left, and the other way round.
+        for (const int left : m_leftLists[i]) {
+            add(left, TBlockSide::Right);
+        }
+        for (const int right : m_rightLists[i]) {
+            add(right, TBlockSide::Left);
+        }
+        m_dependentStart.push_back(static_cast<int>(m_dependents.size()));
+    }
 }
 
 bool TSolverPosition::IsFree(int index, const TTileSet& present) const

@@ -35,7 +35,7 @@ bool TSolverSearch::CanClearOptimistically(bool record)
             m_mates[static_cast<std::size_t>(index)] = MatesFreeOrGone(index);
         }
         waiting -= Released(index);
-        m_play.Take(m_position, index);
+        m_play.Take(m_position, index, [&](int freed) { m_work.push_back(freed); });
         WakeAfter(index);
     }
     return waiting == 0;
@@ -60,12 +60,11 @@ int TSolverSearch::Released(int index) const
     return present;
 }
 
-// Queues whatever this removal may have let go next.
+// Queues whatever this removal may have let go next, besides the tiles it freed.
 void TSolverSearch::WakeAfter(int index)
 {
     const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
     const int partner = m_partner[static_cast<std::size_t>(index)];
-    ForEachDependent(m_position, index, [&](int other) { m_work.push_back(other); });
     if (partner >= 0) {
         m_work.push_back(partner);
     } else {

@@ -15,49 +15,26 @@ std::size_t At(int index)
 
 } // namespace
 
-void TFreeCounts::Refresh(int index)
+// Whether the tile is free now, bringing Free up to date.
+bool TFreeCounts::Refresh(int index)
 {
     const std::size_t i = At(index);
-    if (Present.Contains(index) && Above[i] == 0 && (Left[i] == 0 || Right[i] == 0)) {
+    const bool free =
+        Present.Contains(index) && Blocks[0][i] == 0 && (Blocks[1][i] == 0 || Blocks[2][i] == 0);
+    if (free) {
         Free.Insert(index);
     } else {
         Free.Erase(index);
     }
-}
-
-void TFreeCounts::Take(const TSolverPosition& position, int index)
-{
-    Present.Erase(index);
-    Free.Erase(index);
-    for (const int below : position.Below(index)) {
-        --Above[At(below)];
-        Refresh(below);
-    }
-    // Tiles on this one's left see it on their right, and the other way round.
-    for (const int left : position.LeftTiles(index)) {
-        --Right[At(left)];
-        Refresh(left);
-    }
-    for (const int right : position.RightTiles(index)) {
-        --Left[At(right)];
-        Refresh(right);
-    }
+    return free;
 }
 
 void TFreeCounts::Restore(const TSolverPosition& position, int index)
 {
     Present.Insert(index);
-    for (const int below : position.Below(index)) {
-        ++Above[At(below)];
-        Refresh(below);
-    }
-    for (const int left : position.LeftTiles(index)) {
-        ++Right[At(left)];
-        Refresh(left);
-    }
-    for (const int right : position.RightTiles(index)) {
-        ++Left[At(right)];
-        Refresh(right);
+    for (const TDependent& dependent : position.Dependents(index)) {
+        ++Blocks[static_cast<std::size_t>(dependent.Side)][dependent.Tile];
+        Refresh(dependent.Tile);
     }
     Refresh(index);
 }
@@ -70,9 +47,11 @@ TSolverState::TSolverState(const TSolverPosition& position) : m_position(positio
     for (int i = 0; i < position.Size(); ++i) {
         m_keys.push_back(SplitMix(seed));
         m_hash ^= m_keys.back();
-        m_counts.Above[At(i)] = static_cast<std::uint8_t>(position.Above(i).Count());
-        m_counts.Left[At(i)] = static_cast<std::uint8_t>(position.LeftTiles(i).size());
-        m_counts.Right[At(i)] = static_cast<std::uint8_t>(position.RightTiles(i).size());
+    }
+    for (int i = 0; i < position.Size(); ++i) {
+        for (const TDependent& dependent : position.Dependents(i)) {
+            ++m_counts.Blocks[static_cast<std::size_t>(dependent.Side)][dependent.Tile];
+        }
     }
     m_counts.Free = position.FreeTiles(m_counts.Present);
 }
@@ -96,7 +75,7 @@ int TSolverState::RowShielded(int index) const
 
 int TSolverState::Burial(int index) const
 {
-    const int above = m_counts.Above[At(index)];
+    const int above = m_counts.Above(index);
     return above + std::min(RunLength(index, -1), RunLength(index, 1));
 }
 

@@ -11,21 +11,39 @@
 // How many present tiles stand above a tile, directly on its left and on its
 // right; with present, the whole of what decides whether it is free.
 struct TFreeCounts {
-    std::array<std::uint8_t, TileCount> Above{};
-    std::array<std::uint8_t, TileCount> Left{};
-    std::array<std::uint8_t, TileCount> Right{};
+    // Indexed by TBlockSide, then by tile.
+    std::array<std::array<std::uint8_t, TileCount>, 3> Blocks{};
     TTileSet Present;
     TTileSet Free;
 
     bool IsFree(int index) const { return Free.Contains(index); }
-    // Takes a present tile out and frees what it held down, by the position's geometry.
-    void Take(const TSolverPosition& position, int index);
+    int Above(int index) const { return Blocks[0][static_cast<std::size_t>(index)]; }
+    // Takes a present tile out and frees what it held down, by the position's
+    // geometry; calls freed(t) for each tile that became free.
+    template <typename TFreed> void Take(const TSolverPosition& position, int index, TFreed freed);
+    void Take(const TSolverPosition& position, int index)
+    {
+        Take(position, index, [](int) {});
+    }
     // Puts a taken tile back.
     void Restore(const TSolverPosition& position, int index);
 
 private:
-    void Refresh(int index);
+    bool Refresh(int index);
 };
+
+template <typename TFreed>
+void TFreeCounts::Take(const TSolverPosition& position, int index, TFreed freed)
+{
+    Present.Erase(index);
+    Free.Erase(index);
+    for (const TDependent& dependent : position.Dependents(index)) {
+        --Blocks[static_cast<std::size_t>(dependent.Side)][dependent.Tile];
+        if (!Free.Contains(dependent.Tile) && Refresh(dependent.Tile)) {
+            freed(int{dependent.Tile});
+        }
+    }
+}
 
 class TSolverState {
 public:
@@ -60,19 +78,3 @@ private:
     std::vector<std::uint64_t> m_keys;
     std::uint64_t m_hash = 0;
 };
-
-// Calls visit(t) for each tile whose freedom depends on this one: below it
-// in its stack, and beside it on either side.
-template <typename TVisit>
-void ForEachDependent(const TSolverPosition& position, int index, TVisit visit)
-{
-    for (const int other : position.Below(index)) {
-        visit(other);
-    }
-    for (const int other : position.LeftTiles(index)) {
-        visit(other);
-    }
-    for (const int other : position.RightTiles(index)) {
-        visit(other);
-    }
-}
