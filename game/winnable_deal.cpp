@@ -28,8 +28,15 @@ TSolveVerdict Judge(const TBoard& board, std::chrono::milliseconds budget)
     return SolveFrom(TSolverPosition::FromBoard(board), TSolveBudget{0, budget}).Verdict;
 }
 
-// Deal dealNumber of the map exactly as PlayDeal deals it, on a scratch board.
 TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::milliseconds budget)
+{
+    return SolveFrom(NumberedDealPosition(mapNumber, dealNumber), TSolveBudget{0, budget}).Verdict;
+}
+
+} // namespace
+
+// On a scratch board, as PlayDeal deals it.
+TSolverPosition NumberedDealPosition(int mapNumber, std::uint32_t dealNumber)
 {
     TSilentBoardEffects effects;
     TDealRandom random(dealNumber);
@@ -38,11 +45,8 @@ TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::mi
     board.RestoreAllTiles();
     board.LoadMapPositions(mapNumber);
     board.DealTiles();
-    return Judge(board, budget);
+    return TSolverPosition::FromBoard(board);
 }
-
-} // namespace
-
 std::uint32_t NextDealNumber(std::uint32_t dealNumber)
 {
     return dealNumber >= MaxDealNumber ? 1 : dealNumber + 1;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "board/undo_stack.h"
+#include "solver/solver_position.h"
 
 class TBoard;
+
+// Deal dealNumber of the map exactly as a numbered game deals it, as the solver sees it.
+TSolverPosition NumberedDealPosition(int mapNumber, std::uint32_t dealNumber);
 
 // What the solver may spend. A new game: each deal DealSolve, all of them
 // together DealSearch, so the board shows within about a third of a second.
