@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -113,6 +114,7 @@ public:
     void SpeakPair(int first, int second) override;
     void ShowConfusion(int selected, int pressed) override;
     bool ScheduleProgressWrite() override;
+    void PostToGame(std::function<void()> task) override;
     // Whether the kana are spoken.
     bool IsSpeaking() const { return m_speech; }
     TRomajiMode RomajiMode() const { return m_romaji; }

@@ -25,12 +25,12 @@ public:
 
 TSolveVerdict Judge(const TBoard& board, std::chrono::milliseconds budget)
 {
-    return SolveFrom(TSolverPosition::FromBoard(board), TSolveBudget{0, budget}).Verdict;
+    return SolveFrom(TSolverPosition::FromBoard(board), CpuBudget(budget)).Verdict;
 }
 
 TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::milliseconds budget)
 {
-    return SolveFrom(NumberedDealPosition(mapNumber, dealNumber), TSolveBudget{0, budget}).Verdict;
+    return SolveFrom(NumberedDealPosition(mapNumber, dealNumber), CpuBudget(budget)).Verdict;
 }
 
 } // namespace
@@ -78,6 +78,10 @@ std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
 void DealWinnable(TBoard& board, int redraws, std::chrono::milliseconds perDraw)
 {
     board.DealTiles();
+    // A lost position is told once; no redraw can change it.
+    if (board.IsLostPosition()) {
+        return;
+    }
     for (int redraw = 0; redraw < redraws; ++redraw) {
         if (Judge(board, perDraw) != TSolveVerdict::Unwinnable) {
             return;
@@ -92,7 +96,7 @@ std::optional<TTilePair> WinningMove(const TBoard& board, std::chrono::milliseco
         return std::nullopt;
     }
     const TSolveResult result =
-        SolveFrom(TSolverPosition::FromBoard(board), TSolveBudget{0, budget});
+        SolveFrom(TSolverPosition::FromBoard(board), CpuBudget(budget));
     if (result.Verdict != TSolveVerdict::Winnable || result.Sequence.empty()) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "solver/solver_position.h"
@@ -15,10 +16,20 @@ enum class TSolveVerdict { Winnable, Unwinnable, Undecided };
 // (never wall-clock time, so a loaded machine gets the same answers, later).
 // Zero means no limit of that kind, so with both zero the search runs until
 // it has an answer.
+// A stop requested on Stop (from another thread) ends the search too, as undecided.
 struct TSolveBudget {
     std::uint64_t MaxNodes = 0;
     std::chrono::milliseconds MaxCpuTime{0};
+    std::stop_token Stop;
 };
+
+// A budget of CPU time alone.
+inline TSolveBudget CpuBudget(std::chrono::milliseconds time)
+{
+    TSolveBudget budget;
+    budget.MaxCpuTime = time;
+    return budget;
+}
 
 struct TSolveResult {
     TSolveVerdict Verdict = TSolveVerdict::Undecided;

@@ -177,7 +177,8 @@ void TSolverSearch::UndoTo(std::size_t mark)
 
 bool TSolverSearch::IsOutOfBudget()
 {
-    if (m_budget.MaxNodes != 0 && m_nodes >= m_budget.MaxNodes) {
+    if ((m_budget.MaxNodes != 0 && m_nodes >= m_budget.MaxNodes) ||
+        m_budget.Stop.stop_requested()) {
         return true;
     }
     // A step settles the position and tries pairings: far dearer than reading the clock.

@@ -34,6 +34,7 @@ public:
     void SpeakPair(int, int) override {}
     void ShowConfusion(int, int) override {}
     bool ScheduleProgressWrite() override { return false; }
+    void PostToGame(std::function<void()>) override {}
 };
 
 struct TBench {

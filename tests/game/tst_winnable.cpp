@@ -20,8 +20,9 @@ constexpr std::uint32_t UnwinnableDeal = 42;
 // Budgets no machine runs out of on these deals, so the outcome is the solver's alone.
 constexpr TWinnableBudget AmpleBudget{
     std::chrono::milliseconds{20000}, std::chrono::milliseconds{60000}, 4,
-    std::chrono::milliseconds{20000}, std::chrono::milliseconds{20000}};
-constexpr TSolveBudget AmpleSolve{0, std::chrono::milliseconds{20000}};
+    std::chrono::milliseconds{20000}, std::chrono::milliseconds{20000},
+    std::chrono::milliseconds{20000}};
+const TSolveBudget AmpleSolve = CpuBudget(std::chrono::milliseconds{20000});
 
 // Picks the same fresh number every time.
 class TOneNumberRandom final : public TRandomSource {
