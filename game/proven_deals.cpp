@@ -2,4 +2,65 @@
 // tools/dealtables/map*.txt; do not edit. Deal numbers proven winnable.
 #include "game/proven_deals.h"
 
-const std::array<TProvenDealTable, MapCount> ProvenDealTables = {};
+namespace {
+
+// Babel: 39 numbers tried, 29 proven winnable, 1 proven unwinnable, 9 undecided.
+constexpr std::uint32_t Map1[] = {
+    2, 3, 4, 5, 6, 7, 9, 10, 11, 12,
+    14, 16, 17, 18, 19, 20, 22, 23, 26, 28,
+    29, 31, 32, 33, 34, 36, 37, 38, 39,
+};
+
+// Ridge: 30 numbers tried, 29 proven winnable, 0 proven unwinnable, 1 undecided.
+constexpr std::uint32_t Map2[] = {
+    1, 2, 3, 4, 5, 7, 8, 9, 10, 11,
+    12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+    22, 23, 24, 25, 26, 27, 28, 29, 30,
+};
+
+// Flat Square: 42 numbers tried, 29 proven winnable, 2 proven unwinnable, 11 undecided.
+constexpr std::uint32_t Map3[] = {
+    1, 2, 3, 5, 6, 8, 10, 13, 14, 15,
+    17, 19, 20, 21, 22, 24, 25, 26, 27, 29,
+    30, 31, 32, 34, 35, 37, 39, 41, 42,
+};
+
+// Towers: 32 numbers tried, 29 proven winnable, 3 proven unwinnable, 0 undecided.
+constexpr std::uint32_t Map4[] = {
+    1, 3, 4, 5, 6, 7, 8, 9, 10, 12,
+    13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+    24, 25, 26, 27, 28, 29, 30, 31, 32,
+};
+
+// Bridge: 66 numbers tried, 28 proven winnable, 12 proven unwinnable, 26 undecided.
+constexpr std::uint32_t Map5[] = {
+    2, 3, 4, 6, 11, 12, 13, 15, 17, 21,
+    24, 28, 32, 33, 36, 37, 44, 46, 47, 51,
+    52, 55, 57, 58, 60, 62, 63, 67,
+};
+
+// Castle: 52 numbers tried, 29 proven winnable, 2 proven unwinnable, 21 undecided.
+constexpr std::uint32_t Map6[] = {
+    3, 5, 6, 7, 8, 9, 14, 15, 18, 19,
+    20, 21, 22, 23, 24, 28, 29, 30, 34, 37,
+    38, 39, 42, 46, 47, 48, 50, 51, 52,
+};
+
+// Pyramid: 36 numbers tried, 28 proven winnable, 2 proven unwinnable, 6 undecided.
+constexpr std::uint32_t Map7[] = {
+    1, 3, 6, 7, 8, 9, 10, 12, 13, 14,
+    15, 16, 17, 20, 21, 22, 24, 25, 26, 27,
+    28, 30, 31, 32, 33, 34, 35, 36,
+};
+
+} // namespace
+
+const std::array<TProvenDealTable, MapCount> ProvenDealTables = {{
+    {Map1, 0xa661b8dc7d8874bcULL},
+    {Map2, 0x9a721f6051ac4f7cULL},
+    {Map3, 0x8fcb2473d0742101ULL},
+    {Map4, 0xbca2b1d103da5e12ULL},
+    {Map5, 0x607d86f920a3ef03ULL},
+    {Map6, 0xa473d84287780accULL},
+    {Map7, 0x2f954ae76fc2b892ULL},
+}};
