@@ -2,6 +2,8 @@
 // commands, and the pause when another of the program's windows is used.
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include "presentation/board_drawing.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
+#include "presentation/slot_guard.h"
 #include "store/reg_options.h"
 #include "store/store_error.h"
 
@@ -208,7 +211,13 @@ void TMainForm::EnableHintAndShuffle(bool enabled)
 
 void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
 {
-    StatusPanel(static_cast<int>(panel))->setText(FromUtf8(text));
+    QLabel* label = StatusPanel(static_cast<int>(panel));
+    label->setText(FromUtf8(text));
+    if (panel == TStatusPanel::Notice) {
+        // Widened for a notice, its own width again when it is cleared.
+        label->setFixedWidth(text.empty() ? m_confusionPanelWidth
+                                          : std::max(m_confusionPanelWidth, label->sizeHint().width()));
+    }
 }
 
 void TMainForm::RepaintBoard()
@@ -227,6 +236,14 @@ void TMainForm::RepaintBoard()
         PatternCell(m_images, settings.BackgroundIndex, qRound(image.devicePixelRatio())));
     ShowCursor();
     m_boardView->update();
+}
+
+void TMainForm::PostToGame(std::function<void()> task)
+{
+    // Queued to this window's thread; a task still queued when the window
+    // goes is dropped with it (the game stops its worker first).
+    QMetaObject::invokeMethod(
+        this, [this, task = std::move(task)] { GuardSlot(this, task); }, Qt::QueuedConnection);
 }
 
 bool TMainForm::ScheduleProgressWrite()

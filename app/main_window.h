@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -117,6 +118,7 @@ public:
     void ShowConfusion(int selected, int pressed) override;
     bool ScheduleProgressWrite() override;
     void ShowStoreError(const std::string& text) override;
+    void PostToGame(std::function<void()> task) override;
     // Whether the kana are spoken.
     bool IsSpeaking() const { return m_game.Settings().Speech; }
     TRomajiMode RomajiMode() const { return static_cast<TRomajiMode>(m_game.Settings().Romaji); }

@@ -2,21 +2,7 @@
 #include "board/board.h"
 
 #include "board/board_effects.h"
-
-namespace {
-
-bool SameStack(const TTileClass& a, const TTileClass& b)
-{
-    return a.X == b.X && a.Y == b.Y;
-}
-
-// Same row and layer; only then can two tiles stand side by side.
-bool SameRow(const TTileClass& a, const TTileClass& b)
-{
-    return a.Y == b.Y && a.Z == b.Z;
-}
-
-} // namespace
+#include "board/free_rule.h"
 
 void TBoard::MarkCovered()
 {
@@ -24,7 +10,7 @@ void TBoard::MarkCovered()
     for (TTileClass& tile : m_tiles) {
         bool covered = false;
         for (const TTileClass& above : m_tiles) {
-            if (SameStack(above, tile) && above.Z > tile.Z && above.Present) {
+            if (above.Present && Covers(above, tile)) {
                 covered = true;
                 break;
             }
@@ -49,15 +35,13 @@ void TBoard::LinkNeighbours()
             continue;
         }
         for (auto right = left + 1; right != m_tiles.end(); ++right) {
-            if (!right->Present || !SameRow(*left, *right)) {
+            if (!right->Present) {
                 continue;
             }
-            // Plain int arithmetic: a tile at X 0 has nothing on its left.
-            const int dx = int{left->X} - int{right->X};
-            if (dx == 2) {
+            if (StandsRightOf(*left, *right)) {
                 left->LeftNeighbour = right->Number();
                 right->RightNeighbour = left->Number();
-            } else if (dx == -2) {
+            } else if (StandsRightOf(*right, *left)) {
                 left->RightNeighbour = right->Number();
                 right->LeftNeighbour = left->Number();
             }

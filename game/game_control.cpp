@@ -33,7 +33,13 @@ bool Holds(const TTilePair& pair, TTileNumber number)
 } // namespace
 
 TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
-    : m_board(effects, m_deal), m_effects(effects), m_dealPicker(random)
+    : m_board(effects, m_deal), m_effects(effects), m_dealPicker(random),
+      m_hintWorker([this](std::uint64_t generation, TSolveResult result) {
+          // On the worker's thread: only the posting happens here.
+          m_effects.PostToGame([this, generation, result = std::move(result)] {
+              HintSearchDone(generation, result);
+          });
+      })
 {
 }
 
@@ -50,13 +56,6 @@ void TGameControl::FormCreate(TRegOptions& store)
     m_progress = std::make_unique<TKanaProgress>(store.DatabasePath());
 }
 
-void TGameControl::SetWinnableDeals(bool on)
-{
-    TGameSettings settings = Settings();
-    settings.WinnableDeals = on;
-    m_settings.Adopt(settings);
-}
-
 void TGameControl::FormShow()
 {
     m_deal.Start(m_firstDeal != 0 ? m_firstDeal : FreshDealNumber());
@@ -65,6 +64,7 @@ void TGameControl::FormShow()
     m_board.DealTiles();
     DrawBoard();
     UpdateStatus();
+    PositionChanged(std::nullopt);
 }
 
 void TGameControl::OptionsChanged(const TOptionsChoice& choice)
@@ -164,6 +164,7 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     }
     UpdateStatus();
     DrawBoard();
+    PositionChanged(TTilePair{first, second});
     // A redo removes the pair again, and counts again: it is played once more.
     const int face = m_board.Tiles()[first].Face();
     RecordProgress({TProgressEvent::TKind::Matched, face, 0});
@@ -203,6 +204,7 @@ void TGameControl::UndoActionExecute()
         m_redo.Push(*pair);
         m_effects.EnableRedo(true);
         DrawBoard();
+        PositionChanged(std::nullopt);
     }
     if (m_board.UndoCount() == 0) {
         m_effects.EnableUndo(false);

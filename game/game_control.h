@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "board/undo_stack.h"
 #include "game/deal_source.h"
 #include "game/game_settings.h"
+#include "game/hint_worker.h"
+#include "game/proven_deals.h"
 #include "game/winnable_deal.h"
 #include "store/settings_keeper.h"
 
@@ -28,6 +31,9 @@ inline constexpr std::uint32_t MaxDealNumber = 2147483647;
 
 inline constexpr const char* NoMovesText =
     "There are no more moves available.\nPlease shuffle the tiles.";
+// In the fourth status panel when the background search proves that no
+// winning line is left while pairs can still be played.
+inline constexpr const char* NoWinningLineText = "No winning line is left \u2014 Undo can take you back";
 
 class TGameControl {
 public:
@@ -49,6 +55,7 @@ public:
     // Winnable Deals: new games and shuffles the solver proves winnable, and
     // hints along a winning line.
     bool WinnableDeals() const { return Settings().WinnableDeals; }
+    // Turning it on starts the background search on the position in play.
     void SetWinnableDeals(bool on);
     void SetWinnableBudget(const TWinnableBudget& budget) { m_winnableBudget = budget; }
     std::int32_t ElapsedSeconds() const { return m_elapsedSeconds; }
@@ -111,6 +118,16 @@ public:
     // winning line when the solver finds one in time) and charges for it; the blink then runs
     // on the blink timer. A hint during a blink replaces it.
     void HintActionExecute();
+    // The background search reported on the position numbered generation (on
+    // the game's thread, through TGameEffects::PostToGame); stale reports are dropped.
+    void HintSearchDone(std::uint64_t generation, const TSolveResult& result);
+    // The rest of a winning line from the position in play, as far as known.
+    const std::vector<TTilePair>& WinningLine() const { return m_line; }
+    // Waits until the background search has finished and posted its report.
+    void WaitForHintSearch() { m_hintWorker.Wait(); }
+    // The tables New Game draws proven deal numbers from (ProvenDealTables
+    // unless a test gives others), map number m at index m - 1.
+    void SetProvenDeals(std::span<const TProvenDealTable> tables) { m_provenDeals = tables; }
     // One half cycle of the blink has passed.
     void HintBlinkTimer();
     // Ends a running blink at once, leaving no tile lit; the caller redraws.
@@ -134,6 +151,13 @@ private:
     void SetPaused(bool paused);
     std::uint32_t FreshDealNumber();
     void Win();
+    // The board changed (played: the pair just removed): the known line is
+    // kept when the pair was its first, and the background search starts over.
+    void PositionChanged(std::optional<TTilePair> played);
+    void ClearNotice();
+    // A number from the map's table of proven deals; nothing when the table
+    // cannot be used (said once per map on standard error).
+    std::optional<std::uint32_t> ProvenDealNumber();
     void SetHinted(const TTilePair& pair, bool hinted);
     // One event of the progress per kana.
     struct TProgressEvent {
@@ -172,4 +196,11 @@ private:
     bool m_progressErrorShown = false;
     TWinnableBudget m_winnableBudget;
     TWinningLine m_winningLine;
+    std::vector<TTilePair> m_line;
+    std::uint64_t m_generation = 0;
+    bool m_noticeShown = false;
+    std::span<const TProvenDealTable> m_provenDeals{ProvenDealTables};
+    unsigned m_reportedTableFaults = 0;
+    // Last, so that it stops before anything its report would touch goes.
+    THintWorker m_hintWorker;
 };

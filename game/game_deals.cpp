@@ -1,6 +1,9 @@
 // New games and deals: a fresh deal, a numbered deal, Restart and Shuffle.
 #include "game/game_control.h"
 
+#include <cstdio>
+
+#include "board/map_table.h"
 #include "board/random_source.h"
 #include "game/game_effects.h"
 
@@ -17,6 +20,7 @@ void TGameControl::ShuffleActionExecute()
         m_board.DealTiles();
     }
     DrawBoard();
+    PositionChanged(std::nullopt);
 }
 
 void TGameControl::NewGameActionExecute()
@@ -26,11 +30,45 @@ void TGameControl::NewGameActionExecute()
 
 void TGameControl::StartNewGame()
 {
-    const std::uint32_t fresh = FreshDealNumber();
-    PlayDeal(WinnableDeals()
-                 ? FirstWinnableDeal(Settings().MapNumber, fresh, m_winnableBudget.DealSolve,
-                                     m_winnableBudget.DealSearch)
-                 : fresh);
+    if (!WinnableDeals()) {
+        PlayDeal(FreshDealNumber());
+    } else if (const std::optional<std::uint32_t> proven = ProvenDealNumber()) {
+        PlayDeal(*proven);
+    } else {
+        PlayDeal(FirstWinnableDeal(Settings().MapNumber, FreshDealNumber(),
+                                   m_winnableBudget.DealSolve, m_winnableBudget.DealSearch));
+    }
+}
+
+std::optional<std::uint32_t> TGameControl::ProvenDealNumber()
+{
+    const int map = Settings().MapNumber;
+    if (map < 1 || static_cast<std::size_t>(map) > m_provenDeals.size()) {
+        return std::nullopt;
+    }
+    const TProvenDealTable& table = m_provenDeals[static_cast<std::size_t>(map - 1)];
+    if (const std::optional<const char*> fault = DealTableFault(table, MaxDealNumber)) {
+        const unsigned bit = 1U << static_cast<unsigned>(map);
+        if ((m_reportedTableFaults & bit) == 0) {
+            m_reportedTableFaults |= bit;
+            std::fprintf(stderr,
+                         "velumi: the table of proven deals for %s cannot be used (%s); new "
+                         "games search for a winnable deal instead\n",
+                         MapName(map).c_str(), *fault);
+        }
+        return std::nullopt;
+    }
+    m_dealPicker.Seed();
+    const int last = static_cast<int>(table.Numbers.size()) - 1;
+    return table.Numbers[static_cast<std::size_t>(m_dealPicker.Draw(0, last))];
+}
+
+void TGameControl::SetWinnableDeals(bool on)
+{
+    TGameSettings settings = Settings();
+    settings.WinnableDeals = on;
+    m_settings.Adopt(settings);
+    PositionChanged(std::nullopt);
 }
 
 void TGameControl::RestartActionExecute()
@@ -62,4 +100,5 @@ void TGameControl::PlayDeal(std::uint32_t dealNumber)
     UpdateStatus();
     m_effects.EnableHintAndShuffle(true);
     m_effects.EnableGameTimer(true);
+    PositionChanged(std::nullopt);
 }

@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "board/board_effects.h"
 
-enum class TStatusPanel { TilesLeft = 0, Hints = 1, Time = 2 };
+// Notice: the fourth panel, for a word on the position (the confusion shows there too).
+enum class TStatusPanel { TilesLeft = 0, Hints = 1, Time = 2, Notice = 3 };
 
 class TGameEffects : public TBoardEffects {
 public:
@@ -42,4 +44,7 @@ public:
     virtual bool ScheduleProgressWrite() = 0;
     // A store error the player must see: an error box above the window in use.
     virtual void ShowStoreError(const std::string& text) = 0;
+    // Runs task on the game's own thread, from its event loop, soon; callable
+    // from any thread (the hint's background search reports through it).
+    virtual void PostToGame(std::function<void()> task) = 0;
 };

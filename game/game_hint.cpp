@@ -25,8 +25,15 @@ void TGameControl::HintActionExecute()
     if (m_paused) {
         return;
     }
+    // Nothing to shuffle: the game is over.
+    if (m_board.IsLostPosition()) {
+        m_board.CheckLost();
+        return;
+    }
     std::optional<TTilePair> pair;
-    if (WinnableDeals()) {
+    if (!m_line.empty()) {
+        pair = m_line.front();
+    } else if (WinnableDeals()) {
         pair = m_winningLine.FirstMove(m_board, m_winnableBudget.HintSolve);
     }
     if (!pair) {
@@ -83,4 +90,50 @@ void TGameControl::SetHinted(const TTilePair& pair, bool hinted)
 std::chrono::microseconds TGameControl::HintBlinkHalf(std::uint8_t hintSpeed)
 {
     return hintSpeed < HintBlinkHalves.size() ? HintBlinkHalves[hintSpeed] : DefaultHintBlinkHalf;
+}
+
+void TGameControl::HintSearchDone(std::uint64_t generation, const TSolveResult& result)
+{
+    if (generation != m_generation) {
+        return;
+    }
+    if (result.Verdict == TSolveVerdict::Winnable) {
+        m_line = result.Sequence;
+    } else if (result.Verdict == TSolveVerdict::Unwinnable && !m_noticeShown &&
+               m_board.FindMove()) {
+        m_effects.SetStatusText(TStatusPanel::Notice, NoWinningLineText);
+        m_noticeShown = true;
+    }
+}
+
+void TGameControl::PositionChanged(std::optional<TTilePair> played)
+{
+    ++m_generation;
+    ClearNotice();
+    const bool onLine = played && !m_line.empty() &&
+                        ((m_line.front().First == played->First &&
+                          m_line.front().Second == played->Second) ||
+                         (m_line.front().First == played->Second &&
+                          m_line.front().Second == played->First));
+    if (onLine) {
+        // The rest of a winning line still wins: nothing to search.
+        m_line.erase(m_line.begin());
+        m_hintWorker.Cancel();
+        return;
+    }
+    m_line.clear();
+    if (!WinnableDeals() || m_board.PresentCount() == 0) {
+        m_hintWorker.Cancel();
+        return;
+    }
+    m_hintWorker.Start(TSolverPosition::FromBoard(m_board), m_generation,
+                       CpuBudget(m_winnableBudget.HintSearch));
+}
+
+void TGameControl::ClearNotice()
+{
+    if (m_noticeShown) {
+        m_effects.SetStatusText(TStatusPanel::Notice, "");
+        m_noticeShown = false;
+    }
 }

@@ -9,7 +9,8 @@
 #include "board/board.h"
 #include "board/board_effects.h"
 #include "board/random_source.h"
-#include "board/solver.h"
+#include "solver/cpu_clock.h"
+#include "solver/solver.h"
 #include "game/game_control.h"
 
 namespace {
@@ -24,11 +25,18 @@ public:
 
 TSolveVerdict Judge(const TBoard& board, std::chrono::milliseconds budget)
 {
-    return SolveFrom(TSolverPosition::FromBoard(board), TSolveBudget{0, budget}).Verdict;
+    return SolveFrom(TSolverPosition::FromBoard(board), CpuBudget(budget)).Verdict;
 }
 
-// Deal dealNumber of the map exactly as PlayDeal deals it, on a scratch board.
 TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::milliseconds budget)
+{
+    return SolveFrom(NumberedDealPosition(mapNumber, dealNumber), CpuBudget(budget)).Verdict;
+}
+
+} // namespace
+
+// On a scratch board, as PlayDeal deals it.
+TSolverPosition NumberedDealPosition(int mapNumber, std::uint32_t dealNumber)
 {
     TSilentBoardEffects effects;
     TDealRandom random(dealNumber);
@@ -37,11 +45,8 @@ TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::mi
     board.RestoreAllTiles();
     board.LoadMapPositions(mapNumber);
     board.DealTiles();
-    return Judge(board, budget);
+    return TSolverPosition::FromBoard(board);
 }
-
-} // namespace
-
 std::uint32_t NextDealNumber(std::uint32_t dealNumber)
 {
     return dealNumber >= MaxDealNumber ? 1 : dealNumber + 1;
@@ -50,7 +55,7 @@ std::uint32_t NextDealNumber(std::uint32_t dealNumber)
 std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
                                 std::chrono::milliseconds perDeal, std::chrono::milliseconds total)
 {
-    using TClock = std::chrono::steady_clock;
+    using TClock = TThreadCpuClock;
     const TClock::time_point end = TClock::now() + total;
     std::uint32_t dealNumber = firstNumber;
     while (true) {
@@ -73,6 +78,10 @@ std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
 void DealWinnable(TBoard& board, int redraws, std::chrono::milliseconds perDraw)
 {
     board.DealTiles();
+    // A lost position is told once; no redraw can change it.
+    if (board.IsLostPosition()) {
+        return;
+    }
     for (int redraw = 0; redraw < redraws; ++redraw) {
         if (Judge(board, perDraw) != TSolveVerdict::Unwinnable) {
             return;
@@ -87,7 +96,7 @@ std::optional<TTilePair> WinningMove(const TBoard& board, std::chrono::milliseco
         return std::nullopt;
     }
     const TSolveResult result =
-        SolveFrom(TSolverPosition::FromBoard(board), TSolveBudget{0, budget});
+        SolveFrom(TSolverPosition::FromBoard(board), CpuBudget(budget));
     if (result.Verdict != TSolveVerdict::Winnable || result.Sequence.empty()) {
         return std::nullopt;
     }

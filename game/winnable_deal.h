@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "board/undo_stack.h"
+#include "solver/solver_position.h"
 
 class TBoard;
 
-// What the solver may spend. A new game: each deal DealSolve, all of them
+// Deal dealNumber of the map exactly as a numbered game deals it, as the solver sees it.
+TSolverPosition NumberedDealPosition(int mapNumber, std::uint32_t dealNumber);
+
+// What the solver may spend, in CPU time of the thread that solves. A new game
+// without a table of proven deals: each deal DealSolve, all of them
 // together DealSearch, so the board shows within about a third of a second.
 // Most deals the solver wins at all it wins within a few milliseconds, and a
 // long search rarely pays, so many short tries find a winnable deal soonest.
@@ -23,6 +28,8 @@ struct TWinnableBudget {
     int ShuffleRedraws = 4;
     std::chrono::milliseconds ShuffleSolve{50};
     std::chrono::milliseconds HintSolve{150};
+    // The background search on each position, CPU time of its own thread.
+    std::chrono::milliseconds HintSearch{10000};
 };
 
 // The deal after this one; past the highest number it wraps to 1.

@@ -8,7 +8,7 @@
 #include "board/board.h"
 #include "board/board_effects.h"
 #include "board/random_source.h"
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 
 class TQuietEffects final : public TBoardEffects {
 public:

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/board/bench_deal.h"
-#include "board/solver.h"
+#include "solver/solver.h"
 
 namespace {
 

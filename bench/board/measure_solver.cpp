@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/board/bench_deal.h"
-#include "board/solver.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TMapFigures MeasureMap(int map, const TSettings& settings)
 {
     TMapFigures figures;
     TSolveBudget budget;
-    budget.MaxTime = std::chrono::milliseconds(settings.Nodes == 0 ? settings.BudgetMs : 0);
+    budget.MaxCpuTime = std::chrono::milliseconds(settings.Nodes == 0 ? settings.BudgetMs : 0);
     budget.MaxNodes = static_cast<std::uint64_t>(settings.Nodes);
     for (int deal = 1; deal <= settings.Deals; ++deal) {
         const TSolverPosition position = DealtPosition(map, static_cast<std::uint32_t>(deal));

@@ -35,6 +35,7 @@ public:
     void ShowConfusion(int, int) override {}
     bool ScheduleProgressWrite() override { return false; }
     void ShowStoreError(const std::string&) override {}
+    void PostToGame(std::function<void()>) override {}
 };
 
 struct TBench {

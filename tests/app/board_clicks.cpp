@@ -15,7 +15,7 @@
 #include "board/map_table.h"
 #include "board/placement.h"
 #include "board/random_source.h"
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 #include "game/game_control.h"
 #include "tests/support/recording_effects.h"
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "board/solver.h"
+#include "solver/solver.h"
 #include "board_test_support.h"
 
 // Plays the pairs through the board's own rules; returns an empty string when

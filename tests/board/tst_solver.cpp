@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "board/solver.h"
+#include "solver/solver.h"
 #include "solver_test_support.h"
 
 namespace {
@@ -390,7 +390,7 @@ void TestSolver::timeBudgetLeavesUndecided()
             continue;
         }
         TSolveBudget budget;
-        budget.MaxTime = std::chrono::milliseconds(1);
+        budget.MaxCpuTime = std::chrono::milliseconds(1);
         const TSolveResult result = SolveFrom(position, budget);
         QCOMPARE(result.Verdict, TSolveVerdict::Undecided);
         QVERIFY(result.Nodes < 2000);

@@ -44,6 +44,8 @@ private slots:
     void blinkEnds_data();
     void blinkEnds();
     void otherRemovalKeepsTheBlink();
+    void litTileTakenWithAnotherPartnerEndsTheBlink_data();
+    void litTileTakenWithAnotherPartnerEndsTheBlink();
     void hintDuringABlinkReplacesIt();
     void hintStormCountsEveryPress();
     void clockText_data();
@@ -197,6 +199,38 @@ void TestHintClock::blinkEnds()
     QVERIFY(!test.Effects.BlinkTimerRunning);
     QCOMPARE(test.Effects.Count("StopBlinkTimer"), 1);
     // A tick already on its way lights nothing.
+    test.Game.HintBlinkTimer();
+    QVERIFY(LitTiles(test.Game.Board()).empty());
+}
+
+void TestHintClock::litTileTakenWithAnotherPartnerEndsTheBlink_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("first lit tile with 3") << 1 << 3;
+    QTest::newRow("second lit tile with 4") << 2 << 4;
+    QTest::newRow("4 with the first lit tile") << 4 << 1;
+}
+
+// Tiles 1..4 share a face and are all free; the hint lights 1 and 2. When one
+// of them goes with 3 or 4, the other must stop blinking: its pair is gone.
+void TestHintClock::litTileTakenWithAnotherPartnerEndsTheBlink()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    TTestGame test;
+    test.Game.SetWinnableDeals(false);
+    BuildBoard(test, Spread({1, 2, 3, 4}));
+    test.Game.HintActionExecute();
+    QCOMPARE(LitTiles(test.Game.Board()), (std::vector<int>{1, 2}));
+    test.Game.HintBlinkTimer();
+    test.Game.HintBlinkTimer();
+    PressTile(test, static_cast<TTileNumber>(first));
+    PressTile(test, static_cast<TTileNumber>(second));
+    QVERIFY(!test.Game.Board().Tiles()[first].Present);
+    QVERIFY(!test.Game.IsBlinking());
+    QVERIFY(!test.Effects.BlinkTimerRunning);
+    QVERIFY(LitTiles(test.Game.Board()).empty());
     test.Game.HintBlinkTimer();
     QVERIFY(LitTiles(test.Game.Board()).empty());
 }

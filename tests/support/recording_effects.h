@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -108,4 +109,27 @@ public:
         ++ProgressWritesScheduled;
         return DeferProgressWrites;
     }
+    // Tasks posted from other threads wait until the test runs them.
+    void PostToGame(std::function<void()> task) override
+    {
+        const std::scoped_lock lock(m_postedMutex);
+        m_posted.push_back(std::move(task));
+    }
+    // Runs what has been posted so far, on the test's thread; how many ran.
+    int RunPosted()
+    {
+        std::vector<std::function<void()>> tasks;
+        {
+            const std::scoped_lock lock(m_postedMutex);
+            tasks.swap(m_posted);
+        }
+        for (const auto& task : tasks) {
+            task();
+        }
+        return static_cast<int>(tasks.size());
+    }
+
+private:
+    std::mutex m_postedMutex;
+    std::vector<std::function<void()>> m_posted;
 };

@@ -10,7 +10,7 @@
 #include "board/board.h"
 #include "board/board_effects.h"
 #include "board/random_source.h"
-#include "board/solver.h"
+#include "solver/solver.h"
 
 namespace {
 

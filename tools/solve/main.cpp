@@ -11,7 +11,7 @@
 #include "board/board_effects.h"
 #include "board/map_table.h"
 #include "board/random_source.h"
-#include "board/solver.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr const char* Usage =
     "Usage: velumi-solve --map M --deal N [--budget-ms B]\n"
     "  --map M        map number 1..7\n"
     "  --deal N       deal number 0..4294967295\n"
-    "  --budget-ms B  time the search may take, 1..86400000 ms (default 1000)\n"
+    "  --budget-ms B  CPU time the search may take, 1..86400000 ms (default 1000)\n"
     "Prints 184 lines \"T X Y Z F\" (tile, place, face), then winnable, unwinnable\n"
     "or undecided, then for winnable 92 lines \"A B\": the pairs in removal order.\n";
 
@@ -104,7 +104,7 @@ void Solve(const TOptions& options)
     board.DealTiles();
     PrintBoard(board);
     TSolveBudget budget;
-    budget.MaxTime = std::chrono::milliseconds(options.BudgetMs.value_or(DefaultBudgetMs));
+    budget.MaxCpuTime = std::chrono::milliseconds(options.BudgetMs.value_or(DefaultBudgetMs));
     const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), budget);
     std::printf("%s\n", VerdictName(result.Verdict));
     for (const TTilePair& pair : result.Sequence) {

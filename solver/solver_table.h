@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 
 // A search position: the present tiles, and the pairing the search has
 // settled on for each face that still has all four (two bits a face, 0 for none).

@@ -1,6 +1,6 @@
 // The order graph of the remaining removals: building it, finding a cycle,
 // and what must follow each tile.
-#include "board/solver_order.h"
+#include "solver/solver_order.h"
 
 #include <algorithm>
 

@@ -8,10 +8,11 @@
 #include <random>
 #include <vector>
 
-#include "board/solver.h"
-#include "board/solver_order.h"
-#include "board/solver_state.h"
-#include "board/solver_table.h"
+#include "solver/cpu_clock.h"
+#include "solver/solver.h"
+#include "solver/solver_order.h"
+#include "solver/solver_state.h"
+#include "solver/solver_table.h"
 
 enum class TSolveOutcome { Won, Lost, OutOfBudget, Restart };
 
@@ -50,6 +51,9 @@ private:
         int Pairing = -1;
     };
 
+    // solver_random.cpp: true when one of the games cleared the board (m_randomLine).
+    bool PlayRandomGames(int games);
+    bool PlayRandomGame();
     TSolveOutcome Search();
     bool Settle();
     bool TakeForced();
@@ -60,6 +64,7 @@ private:
     void UndoTo(std::size_t mark);
     bool IsOutOfBudget();
     std::vector<TTilePair> Sequence() const;
+    TTilePair NumberedPair(int first, int second) const;
     TSolverKey Key() const { return TSolverKey{m_state.Present(), m_pairingBits}; }
     std::uint64_t Hash() const { return m_state.Hash() ^ m_pairingHash; }
 
@@ -88,7 +93,7 @@ private:
 
     const TSolverPosition& m_position;
     TSolveBudget m_budget;
-    std::chrono::steady_clock::time_point m_deadline;
+    TThreadCpuClock::time_point m_deadline;
     std::uint64_t m_nodes = 0;
     std::uint64_t m_runEnd = 0; // node count at which the current run gives up
     int m_noise = 0;
@@ -102,7 +107,7 @@ private:
     // Scratch for CanClearOptimistically.
     std::vector<bool> m_opened;
     std::vector<int> m_work;
-    std::array<int, TileCount> m_taken{};
+    TFreeCounts m_play;
     // Per tile, MatesFreeOrGone when the recorded play took it, -1 when it did not.
     std::array<int, TileCount> m_mates{};
     std::vector<int> m_refuted; // per face, a bit per pairing the optimistic play ruled out
@@ -112,5 +117,6 @@ private:
     std::uint64_t m_pairingHash = 0;
     std::vector<std::uint64_t> m_pairingKeys; // Zobrist key per face of four and pairing
     std::vector<TStep> m_trail;
+    std::vector<std::pair<int, int>> m_randomLine; // tile indices of the last random game
     TSolverTable m_lost;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "board/solver_search.h"
+#include "solver/solver_search.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 
 /*
  * A directed graph on the present tiles. A tile above another in its stack

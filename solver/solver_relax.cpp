@@ -1,6 +1,6 @@
 // The solver's optimistic play: a quick proof that a position is lost when
 // even a much easier game could not clear it.
-#include "board/solver_search.h"
+#include "solver/solver_search.h"
 
 /*
  * The easier game takes single tiles. A tile bound to a partner may go when
@@ -9,6 +9,9 @@
  * Every real line's removal is allowed here too (its pair is free together),
  * and removing tiles never blocks another, so if this game cannot clear the
  * board by taking whatever it may, no real line can.
+ *
+ * The play works on a copy of the position's counts and drops it at the end:
+ * copying a few hundred bytes is far cheaper than taking every tile back.
  */
 bool TSolverSearch::CanClearOptimistically(bool record)
 {
@@ -16,31 +19,26 @@ bool TSolverSearch::CanClearOptimistically(bool record)
     if (record) {
         m_mates.fill(-1);
     }
+    m_play = m_state.Counts();
     m_work.clear();
-    m_state.Free().ForEach([&](int index) { m_work.push_back(index); });
-    std::size_t count = 0;
+    m_play.Free.ForEach([&](int index) { m_work.push_back(index); });
     // Present tiles still waiting for a partner or a face-mate; at none the rest
     // all go, since a board with tiles always has a free one.
-    int waiting = m_state.Present().Count();
+    int waiting = m_play.Present.Count();
     while (!m_work.empty() && waiting > 0) {
         const int index = m_work.back();
         m_work.pop_back();
-        if (!m_state.IsFree(index) || !MayGoOptimistically(index)) {
+        if (!m_play.IsFree(index) || !MayGoOptimistically(index)) {
             continue;
         }
         if (record) {
             m_mates[static_cast<std::size_t>(index)] = MatesFreeOrGone(index);
         }
         waiting -= Released(index);
-        m_state.Take(index);
-        m_taken[count++] = index;
+        m_play.Take(m_position, index, [&](int freed) { m_work.push_back(freed); });
         WakeAfter(index);
     }
-    const bool cleared = waiting == 0;
-    while (count > 0) {
-        m_state.Restore(m_taken[--count]);
-    }
-    return cleared;
+    return waiting == 0;
 }
 
 // How many tiles stop waiting when this one goes: itself and its partner, or
@@ -49,7 +47,7 @@ int TSolverSearch::Released(int index) const
 {
     const int partner = m_partner[static_cast<std::size_t>(index)];
     if (partner >= 0) {
-        return m_state.Present().Contains(partner) ? 2 : 0;
+        return m_play.Present.Contains(partner) ? 2 : 0;
     }
     const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
     if (m_opened[face]) {
@@ -57,22 +55,21 @@ int TSolverSearch::Released(int index) const
     }
     int present = 0;
     for (const int member : m_faces[face].Members) {
-        present += m_state.Present().Contains(member) ? 1 : 0;
+        present += m_play.Present.Contains(member) ? 1 : 0;
     }
     return present;
 }
 
-// Queues whatever this removal may have let go next.
+// Queues whatever this removal may have let go next, besides the tiles it freed.
 void TSolverSearch::WakeAfter(int index)
 {
     const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
     const int partner = m_partner[static_cast<std::size_t>(index)];
-    m_state.ForEachDependent(index, [&](int other) { m_work.push_back(other); });
     if (partner >= 0) {
         m_work.push_back(partner);
     } else {
         m_opened[face] = true;
-        (m_faces[face].Tiles & m_state.Free()).ForEach([&](int other) { m_work.push_back(other); });
+        (m_faces[face].Tiles & m_play.Free).ForEach([&](int other) { m_work.push_back(other); });
     }
 }
 
@@ -83,7 +80,7 @@ int TSolverSearch::MatesFreeOrGone(int index) const
     int mask = 0;
     for (int slot = 0; slot < TilesPerFace; ++slot) {
         const int member = face.Members[static_cast<std::size_t>(slot)];
-        if (member != index && (!m_state.Present().Contains(member) || m_state.IsFree(member))) {
+        if (member != index && (!m_play.Present.Contains(member) || m_play.IsFree(member))) {
             mask |= 1 << slot;
         }
     }
@@ -120,8 +117,8 @@ bool TSolverSearch::MayGoOptimistically(int index) const
 {
     const int partner = m_partner[static_cast<std::size_t>(index)];
     if (partner >= 0) {
-        return !m_state.Present().Contains(partner) || m_state.IsFree(partner);
+        return !m_play.Present.Contains(partner) || m_play.IsFree(partner);
     }
     const auto face = static_cast<std::size_t>(m_faceOf[static_cast<std::size_t>(index)]);
-    return m_opened[face] || (m_faces[face].Tiles & m_state.Free()).HasSeveral();
+    return m_opened[face] || (m_faces[face].Tiles & m_play.Free).HasSeveral();
 }

@@ -1,5 +1,5 @@
 // The table of positions proven unwinnable.
-#include "board/solver_table.h"
+#include "solver/solver_table.h"
 
 #include <utility>
 

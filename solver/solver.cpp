@@ -18,18 +18,20 @@
 // proved. A restart abandons an unfinished search (nothing it did not finish
 // is stored), so the runs add up to a complete search; Undecided comes only
 // from the budget. Every pair in a returned line was free at its turn.
-#include "board/solver.h"
+#include "solver/solver.h"
 
 #include <stdexcept>
 
-#include "board/solver_search.h"
-#include "board/split_mix.h"
+#include "solver/solver_search.h"
+#include "solver/split_mix.h"
 
 namespace {
 
 // A run of the search may expand this many nodes times its term of the Luby sequence.
 constexpr std::uint64_t RunUnit = 256;
 constexpr int NoiseRange = 20;
+// Random games before the search; each counts as a node of the budget.
+constexpr int RandomGames = 200;
 
 // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for run 1, 2, ...
 std::uint64_t Luby(std::uint64_t run)
@@ -53,7 +55,7 @@ std::uint64_t Luby(std::uint64_t run)
 
 TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget& budget)
     : m_position(position), m_budget(budget),
-      m_deadline(std::chrono::steady_clock::now() + budget.MaxTime), m_state(position),
+      m_deadline(TThreadCpuClock::now() + budget.MaxCpuTime), m_state(position),
       m_order(position)
 {
     std::array<int, 256> compact{};
@@ -92,6 +94,15 @@ TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget
 
 TSolveResult TSolverSearch::Run()
 {
+    if (!IsHopeless() && PlayRandomGames(RandomGames)) {
+        TSolveResult result;
+        result.Nodes = m_nodes;
+        result.Verdict = TSolveVerdict::Winnable;
+        for (const auto& [first, second] : m_randomLine) {
+            result.Sequence.push_back(NumberedPair(first, second));
+        }
+        return result;
+    }
     TSolveOutcome outcome = IsHopeless() ? TSolveOutcome::Lost : TSolveOutcome::Restart;
     for (std::uint64_t run = 1; outcome == TSolveOutcome::Restart; ++run) {
         m_noise = run == 1 ? 0 : NoiseRange;

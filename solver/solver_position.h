@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "board/tile.h"
@@ -38,6 +39,16 @@ private:
 };
 
 static_assert(TileCount <= TTileSet::Capacity);
+
+// Which count of a tile another one adds to while present: the tiles above
+// it, the tiles directly on its left, the tiles directly on its right.
+enum class TBlockSide : std::uint8_t { Above = 0, Left = 1, Right = 2 };
+
+// A tile whose freedom depends on another one, and the count that other one adds to.
+struct TDependent {
+    std::uint8_t Tile = 0;
+    TBlockSide Side = TBlockSide::Above;
+};
 
 struct TSolverTile {
     TTileNumber Number = 0;
@@ -74,6 +85,18 @@ public:
     const TTileSet& Above(int index) const { return m_above[Index(index)]; }
     // The tiles of the same stack lower down.
     const std::vector<int>& Below(int index) const { return m_below[Index(index)]; }
+    // Every tile directly beside this one on the left or on the right (one
+    // each on a real board).
+    const std::vector<int>& LeftTiles(int index) const { return m_leftLists[Index(index)]; }
+    const std::vector<int>& RightTiles(int index) const { return m_rightLists[Index(index)]; }
+    // Every tile whose freedom depends on this one, all kinds in one list:
+    // the one loop a removal needs.
+    std::span<const TDependent> Dependents(int index) const
+    {
+        const auto start = static_cast<std::size_t>(m_dependentStart[Index(index)]);
+        const auto end = static_cast<std::size_t>(m_dependentStart[Index(index) + 1]);
+        return std::span<const TDependent>(m_dependents).subspan(start, end - start);
+    }
     // The tile one place to the left or right in the same row and layer, -1 for none.
     int LeftOf(int index) const { return m_leftOf[Index(index)]; }
     int RightOf(int index) const { return m_rightOf[Index(index)]; }
@@ -84,6 +107,7 @@ public:
 private:
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
     void LinkGeometry();
+    void LinkDependents();
 
     std::vector<TSolverTile> m_tiles;
     TTileSet m_all;
@@ -91,6 +115,10 @@ private:
     std::vector<TTileSet> m_left;
     std::vector<TTileSet> m_right;
     std::vector<std::vector<int>> m_below;
+    std::vector<std::vector<int>> m_leftLists;
+    std::vector<std::vector<int>> m_rightLists;
+    std::vector<TDependent> m_dependents;
+    std::vector<int> m_dependentStart; // Size() + 1 offsets into m_dependents
     std::vector<int> m_leftOf;
     std::vector<int> m_rightOf;
     bool m_uniquePlaces = true;

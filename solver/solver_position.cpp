@@ -1,10 +1,11 @@
 // The solver's compact position: building it and the free rule on a present set.
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 
 #include <stdexcept>
 #include <utility>
 
 #include "board/board.h"
+#include "board/free_rule.h"
 
 bool TTileSet::Intersects(const TTileSet& other) const
 {
@@ -75,9 +76,7 @@ TSolverPosition TSolverPosition::FromBoard(const TBoard& board)
     return TSolverPosition(std::move(tiles));
 }
 
-// The same relations the board's analysis draws: a cover shares X and Y and
-// lies higher; a tile beside shares Y and Z and lies exactly one tile (2 units)
-// to the left or right.
+// The same relations the board's analysis draws (board/free_rule.h).
 void TSolverPosition::LinkGeometry()
 {
     const std::size_t size = m_tiles.size();
@@ -85,6 +84,8 @@ void TSolverPosition::LinkGeometry()
     m_left.assign(size, TTileSet{});
     m_right.assign(size, TTileSet{});
     m_below.assign(size, {});
+    m_leftLists.assign(size, {});
+    m_rightLists.assign(size, {});
     m_leftOf.assign(size, -1);
     m_rightOf.assign(size, -1);
     for (std::size_t i = 0; i < size; ++i) {
@@ -92,23 +93,44 @@ void TSolverPosition::LinkGeometry()
         for (std::size_t j = 0; j < size; ++j) {
             const TSolverTile& other = m_tiles[j];
             const int otherIndex = static_cast<int>(j);
-            if (other.X == tile.X && other.Y == tile.Y && other.Z > tile.Z) {
+            if (Covers(other, tile)) {
                 m_above[i].Insert(otherIndex);
                 m_below[j].push_back(static_cast<int>(i));
             }
-            if (other.Y == tile.Y && other.Z == tile.Z) {
-                const int dx = int{other.X} - int{tile.X};
-                if (dx == -2) {
-                    m_left[i].Insert(otherIndex);
-                    m_leftOf[i] = otherIndex;
-                } else if (dx == 2) {
-                    m_right[i].Insert(otherIndex);
-                    m_rightOf[i] = otherIndex;
-                }
+            if (StandsRightOf(tile, other)) {
+                m_left[i].Insert(otherIndex);
+                m_leftLists[i].push_back(otherIndex);
+                m_leftOf[i] = otherIndex;
+            } else if (StandsRightOf(other, tile)) {
+                m_right[i].Insert(otherIndex);
+                m_rightLists[i].push_back(otherIndex);
+                m_rightOf[i] = otherIndex;
             }
             m_uniquePlaces = m_uniquePlaces && (i == j || other.X != tile.X || other.Y != tile.Y ||
                                                 other.Z != tile.Z);
         }
+    }
+    LinkDependents();
+}
+
+void TSolverPosition::LinkDependents()
+{
+    const auto add = [&](int tile, TBlockSide side) {
+        m_dependents.push_back(TDependent{static_cast<std::uint8_t>(tile), side});
+    };
+    m_dependentStart.assign(1, 0);
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        for (const int below : m_below[i]) {
+            add(below, TBlockSide::Above);
+        }
+        // This tile stands on the right of those on its left, and the other way round.
+        for (const int left : m_leftLists[i]) {
+            add(left, TBlockSide::Right);
+        }
+        for (const int right : m_rightLists[i]) {
+            add(right, TBlockSide::Left);
+        }
+        m_dependentStart.push_back(static_cast<int>(m_dependents.size()));
     }
 }
 

@@ -2,7 +2,7 @@
 // and taking steps back.
 #include <algorithm>
 
-#include "board/solver_search.h"
+#include "solver/solver_search.h"
 
 TSolveOutcome TSolverSearch::Search()
 {
@@ -177,11 +177,12 @@ void TSolverSearch::UndoTo(std::size_t mark)
 
 bool TSolverSearch::IsOutOfBudget()
 {
-    if (m_budget.MaxNodes != 0 && m_nodes >= m_budget.MaxNodes) {
+    if ((m_budget.MaxNodes != 0 && m_nodes >= m_budget.MaxNodes) ||
+        m_budget.Stop.stop_requested()) {
         return true;
     }
     // A step settles the position and tries pairings: far dearer than reading the clock.
-    return m_budget.MaxTime.count() != 0 && std::chrono::steady_clock::now() >= m_deadline;
+    return m_budget.MaxCpuTime.count() != 0 && TThreadCpuClock::now() >= m_deadline;
 }
 
 std::vector<TTilePair> TSolverSearch::Sequence() const
@@ -189,10 +190,15 @@ std::vector<TTilePair> TSolverSearch::Sequence() const
     std::vector<TTilePair> sequence;
     for (const TStep& step : m_trail) {
         if (step.First >= 0) {
-            const TTileNumber a = m_position.Tile(step.First).Number;
-            const TTileNumber b = m_position.Tile(step.Second).Number;
-            sequence.push_back(TTilePair{std::min(a, b), std::max(a, b)});
+            sequence.push_back(NumberedPair(step.First, step.Second));
         }
     }
     return sequence;
+}
+
+TTilePair TSolverSearch::NumberedPair(int first, int second) const
+{
+    const TTileNumber a = m_position.Tile(first).Number;
+    const TTileNumber b = m_position.Tile(second).Number;
+    return TTilePair{std::min(a, b), std::max(a, b)};
 }

@@ -4,19 +4,32 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
-#include "board/solver_position.h"
+#include "solver/solver_position.h"
 #include "board/undo_stack.h"
 
 enum class TSolveVerdict { Winnable, Unwinnable, Undecided };
 
-// What one search may spend; zero means no limit of that kind, so with both
-// zero the search runs until it has an answer.
+// What one search may spend: nodes, and CPU time of the calling thread
+// (never wall-clock time, so a loaded machine gets the same answers, later).
+// Zero means no limit of that kind, so with both zero the search runs until
+// it has an answer.
+// A stop requested on Stop (from another thread) ends the search too, as undecided.
 struct TSolveBudget {
     std::uint64_t MaxNodes = 0;
-    std::chrono::milliseconds MaxTime{0};
+    std::chrono::milliseconds MaxCpuTime{0};
+    std::stop_token Stop;
 };
+
+// A budget of CPU time alone.
+inline TSolveBudget CpuBudget(std::chrono::milliseconds time)
+{
+    TSolveBudget budget;
+    budget.MaxCpuTime = time;
+    return budget;
+}
 
 struct TSolveResult {
     TSolveVerdict Verdict = TSolveVerdict::Undecided;
