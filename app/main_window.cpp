@@ -210,7 +210,7 @@ bool TMainForm::ScheduleProgressWrite()
 {
     // The rules asked for the repaint first; it is a posted event, delivered
     // before a zero-time timer fires, so the write follows the new picture.
-    QTimer::singleShot(0, this, [this] { m_game.FlushProgress(); });
+    QTimer::singleShot(m_game.ProgressWriteDelay(), this, [this] { m_game.FlushProgress(); });
     return true;
 }
 

@@ -67,6 +67,7 @@ void TMainForm::ReadLearnSettings()
     } catch (const TStoreError&) {
         // The defaults stand for this run; nothing here is worth a message.
     }
+    m_game.SetRomaji(static_cast<int>(m_romaji));
     Action(TMainAction::SpeakKana)->setChecked(m_speech);
     for (const TRomajiChoice& choice : RomajiChoices) {
         Action(choice.Action)->setChecked(choice.Mode == m_romaji);
@@ -93,6 +94,7 @@ void TMainForm::RomajiActionExecute()
             m_romaji = choice.Mode;
         }
     }
+    m_game.SetRomaji(static_cast<int>(m_romaji));
     RepaintBoard();
     try {
         m_store.Write(TSetting::Romaji, static_cast<std::uint32_t>(m_romaji));
@@ -120,6 +122,15 @@ QString TMainForm::ToolTipTextAt(QPoint boardPoint) const
     }
     const TTileNumber tile = m_game.HitTest(boardPoint.x(), boardPoint.y());
     return tile == 0 ? QString() : KanaText(m_game.Board().Tiles()[tile].Face());
+}
+
+QString TMainForm::ShowToolTipAt(QPoint boardPoint)
+{
+    const QString text = ToolTipTextAt(boardPoint);
+    if (!text.isEmpty()) {
+        m_game.RomajiLookedUp(m_game.HitTest(boardPoint.x(), boardPoint.y()));
+    }
+    return text;
 }
 
 void TMainForm::SpeakFace(int face)
