@@ -1,13 +1,16 @@
 // The voice as a listener hears it: played to a private PulseAudio null sink
 // and recorded from its monitor, every clip must sound every time, whole.
-// Skips when pulseaudio or parec is missing. The run over all 46 clips takes
-// about eleven minutes and is its own CTest test (VELUMI_VOICE_ALL set).
+// Skips when pulseaudio or parec is missing. The run over all 46 clips and a
+// whole game, about fifteen minutes, is its own CTest test (VELUMI_VOICE_ALL set).
 #include <functional>
 #include <memory>
 
 #include <QTest>
 
 #include "board/face_table.h"
+#include "board/random_source.h"
+#include "game/game_control.h"
+#include "game/game_effects.h"
 #include "presentation/kana_voice.h"
 #include "tests/presentation/heard_sound.h"
 #include "tests/presentation/wav_clip.h"
@@ -34,6 +37,37 @@ QString Describe(const QList<TSpan>& spans)
     return parts.join(QLatin1Char(' '));
 }
 
+// The game's effects that matter here: what it speaks goes to the voice.
+class TSpeakingEffects final : public TGameEffects {
+public:
+    explicit TSpeakingEffects(TKanaVoice& voice) : m_voice(voice) {}
+    void ShowInformation(const std::string&) override {}
+    void EnableGameTimer(bool) override {}
+    void EnableUndo(bool) override {}
+    void EnableHintAndShuffle(bool) override {}
+    void EnableRedo(bool) override {}
+    void ShowDealNumber(std::uint32_t) override {}
+    void ShowPaused(bool) override {}
+    void SetStatusText(TStatusPanel, const std::string&) override {}
+    void RepaintBoard() override {}
+    void ShowWinner(const std::string&, std::int32_t, const std::string&) override {}
+    void StartBlinkTimer(std::chrono::microseconds) override {}
+    void StopBlinkTimer() override {}
+    void Speak(int face) override
+    {
+        Spoken.push_back(face);
+        m_voice.Speak(face);
+    }
+    void SpeakPair(int first, int second) override { m_voice.SpeakTwo(first, second); }
+    void ShowConfusion(int, int) override {}
+    bool ScheduleProgressWrite() override { return false; }
+
+    std::vector<int> Spoken;
+
+private:
+    TKanaVoice& m_voice;
+};
+
 } // namespace
 
 class TestVoiceHeard : public QObject {
@@ -45,6 +79,7 @@ private slots:
     void clipHeardEveryTime();
     void selectionThenMatchBothHeard();
     void confusionHeardInOrder();
+    void wholeGameHeard();
 
 private:
     // Plays `face` PlaysPerClip times, PlayGapMs apart; the sounds recorded.
@@ -149,6 +184,44 @@ void TestVoiceHeard::confusionHeardInOrder()
     QVERIFY2(spans[0].Length() >= WholeShare * firstLength && spans[0].Length() < secondLength,
              qPrintable(heard));
     QVERIFY2(spans[1].Length() >= WholeShare * secondLength, qPrintable(heard));
+}
+
+// Deal 4242 played to its end by matching pictures, a press every 1.2 s:
+// every kana spoken on selection and on removal is heard whole.
+void TestVoiceHeard::wholeGameHeard()
+{
+    if (!qEnvironmentVariableIsSet("VELUMI_VOICE_ALL")) {
+        QSKIP("played by tst_presentation_voice_heard_all");
+    }
+    TSpeakingEffects effects(*m_voice);
+    TFixedSeedRandom random(1);
+    TGameControl game(effects, random);
+    game.SetWinnableDeals(false);
+    game.Board().CreateTiles(1);
+    game.PlayDeal(4242);
+    const QList<TSpan> spans = Record(
+        [&] {
+            while (game.Board().PresentCount() > 0) {
+                const std::optional<TTilePair> pair = game.Board().FindMove();
+                if (!pair) {
+                    game.ShuffleActionExecute();
+                    continue;
+                }
+                for (const TTileNumber tile : {pair->First, pair->Second}) {
+                    game.PressTile(tile);
+                    QTest::qWait(PlayGapMs);
+                }
+            }
+        },
+        0);
+    const QString heard = Describe(spans);
+    QCOMPARE(effects.Spoken.size(), std::size_t(2 * 92));
+    QVERIFY2(spans.size() == int(effects.Spoken.size()), qPrintable(heard));
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const double whole = WholeShare * ClipSoundLength(effects.Spoken[std::size_t(i)]);
+        QVERIFY2(spans[i].Length() >= whole,
+                 qPrintable(QStringLiteral("kana %1 under %2 s: ").arg(i).arg(whole) + heard));
+    }
 }
 
 QTEST_MAIN(TestVoiceHeard)
