@@ -99,7 +99,12 @@ void TProgressChart::paintEvent(QPaintEvent* /*event*/)
         if (shown.FirstTries > 0) {
             const QPointF point(left + slot / 2,
                                 y(double(shown.FirstTriesRight) / double(shown.FirstTries)));
-            accuracy.isEmpty() ? accuracy.moveTo(point) : accuracy.lineTo(point);
+            // Days without a first try are left out: the line joins the days that had one.
+            if (accuracy.elementCount() == 0) {
+                accuracy.moveTo(point);
+            } else {
+                accuracy.lineTo(point);
+            }
             painter.setBrush(AccuracyColour());
             painter.setPen(Qt::NoPen);
             painter.drawEllipse(point, 2.5, 2.5);
