@@ -120,5 +120,7 @@ void TKeyboardPlay::JumpToFace(int face)
     if (next != 0) {
         m_cursor = next;
         emit CursorMoved();
+        // Typing a romanisation the board hides is looking it up.
+        m_game.RomajiLookedUp(next);
     }
 }

@@ -215,8 +215,9 @@ void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
     label->setText(FromUtf8(text));
     if (panel == TStatusPanel::Notice) {
         // Widened for a notice, its own width again when it is cleared.
-        label->setFixedWidth(text.empty() ? m_confusionPanelWidth
-                                          : std::max(m_confusionPanelWidth, label->sizeHint().width()));
+        label->setFixedWidth(text.empty()
+                                 ? m_confusionPanelWidth
+                                 : std::max(m_confusionPanelWidth, label->sizeHint().width()));
     }
 }
 
@@ -250,7 +251,7 @@ bool TMainForm::ScheduleProgressWrite()
 {
     // The rules asked for the repaint first; it is a posted event, delivered
     // before a zero-time timer fires, so the write follows the new picture.
-    QTimer::singleShot(0, this, [this] { m_game.FlushProgress(); });
+    QTimer::singleShot(m_game.ProgressWriteDelay(), this, [this] { m_game.FlushProgress(); });
     return true;
 }
 

@@ -125,6 +125,8 @@ public:
     // The tooltip for a point of the board image: the kana and romanisation
     // of the free tile a press there would take, else nothing.
     QString ToolTipTextAt(QPoint boardPoint) const;
+    // The tooltip as shown: its text, and a peek logged when the romanisation is hidden.
+    QString ShowToolTipAt(QPoint boardPoint);
     const QTimer& ConfusionTimer() const { return m_confusionTimer; }
 
     // The keyboard's cursor on the board: a tile number, 0 when hidden.

@@ -100,6 +100,15 @@ QString TMainForm::ToolTipTextAt(QPoint boardPoint) const
     return tile == 0 ? QString() : KanaText(m_game.Board().Tiles()[tile].Face());
 }
 
+QString TMainForm::ShowToolTipAt(QPoint boardPoint)
+{
+    const QString text = ToolTipTextAt(boardPoint);
+    if (!text.isEmpty()) {
+        m_game.RomajiLookedUp(m_game.HitTest(boardPoint.x(), boardPoint.y()));
+    }
+    return text;
+}
+
 void TMainForm::SpeakFace(int face)
 {
     emit SpeechRequested(face);

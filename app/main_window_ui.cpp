@@ -274,5 +274,5 @@ void TMainForm::CreateCentralArea()
     connect(m_boardView, &TBoardView::DensityChanged, this, &TMainForm::RepaintBoard,
             Qt::QueuedConnection);
     connect(m_boardView, &TBoardView::ScaleChanged, this, &TMainForm::RepaintBoard);
-    m_boardView->SetToolTipSource([this](QPoint point) { return ToolTipTextAt(point); });
+    m_boardView->SetToolTipSource([this](QPoint point) { return ShowToolTipAt(point); });
 }

@@ -1,5 +1,7 @@
-// The Progress window: the 46 kana in the gojuon table, each coloured by how
-// well the player knows it, the pairs most often confused, and a reset.
+// The Progress window: the 46 kana in the gojuon table, each shown as not
+// met, met, learning or known with a legend, its recall accuracy and when it
+// was last met; the last 30 days as a chart; the pairs most often missed in
+// recall; and a reset.
 #pragma once
 
 #include <array>
@@ -11,10 +13,13 @@
 class QLabel;
 class QPushButton;
 class TImageForm;
+class TProgressChart;
 
-// How well a kana is known, judged from its counts; the legend explains each.
-enum class TKnowledge { Unseen, Struggling, Learning, Known };
-TKnowledge KnowledgeOf(const TKanaCounts& counts);
+// How far a kana has come. Met by matching it in play; learning and known
+// only by recalling it, so plain play alone never makes a kana known.
+enum class TKnowledge { NotMet, Met, Learning, Known };
+// From the log's view of the face, and the totals an older file kept before the log.
+TKnowledge KnowledgeOf(const TKanaMastery& mastery, const TKanaCounts& totals);
 
 class TProgressForm : public QDialog {
     Q_OBJECT
@@ -23,6 +28,7 @@ public:
 
     // Rereads the store; a store error is shown and the window stays as it was.
     void Refresh();
+    TProgressChart* Chart() const { return m_chart; }
 
 signals:
     // A cell was clicked: the window that owns the voice speaks the face.
@@ -34,14 +40,21 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateCells();
     void CreateLegend();
-    void ShowCounts(const std::array<TKanaCounts, KanaFaceCount>& counts,
-                    const std::vector<TConfusedPair>& pairs);
+    void CreatePanel();
+    void ShowFace(int face);
+    void Paint();
 
     TKanaProgress& m_progress;
     std::array<QPushButton*, KanaFaceCount> m_cells{};
+    std::array<TKanaMastery, KanaFaceCount> m_mastery{};
+    std::array<TKanaCounts, KanaFaceCount> m_totals{};
+    std::array<QLabel*, 4> m_swatches{};
+    QLabel* m_detailLabel = nullptr;
     QLabel* m_confusedLabel = nullptr;
+    TProgressChart* m_chart = nullptr;
 };

@@ -136,12 +136,13 @@ void TGameControl::PressTile(TTileNumber number)
         ClearRedo();
         RemovePair(selected, hit);
     } else if (selected != 0 && hit != 0) {
-        // Nothing changes in play; the player hears and sees both kana.
+        // Nothing changes in play; the player hears and sees both kana. A
+        // change of mind is no confusion: only a miss in recall counts as one.
         const int selectedFace = m_board.Tiles()[selected].Face();
         const int pressedFace = m_board.Tiles()[hit].Face();
         m_effects.SpeakPair(selectedFace, pressedFace);
         m_effects.ShowConfusion(selectedFace, pressedFace);
-        RecordProgress({TProgressEvent::TKind::Confused, selectedFace, pressedFace});
+        RecordProgress({TKanaEventKind::Mismatched, selectedFace, pressedFace});
     } else if (selected == 0 && hit != 0) {
         m_board.Select(hit);
         // Sound first: it should start as close to the press as it can.
@@ -167,7 +168,7 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     PositionChanged(TTilePair{first, second});
     // A redo removes the pair again, and counts again: it is played once more.
     const int face = m_board.Tiles()[first].Face();
-    RecordProgress({TProgressEvent::TKind::Matched, face, 0});
+    RecordProgress({TKanaEventKind::Matched, face});
     const int left = m_board.PresentCount();
     if (left >= 1 && left <= 9 && m_board.CheckLost()) {
         return;

@@ -17,6 +17,7 @@
 #include "game/hint_worker.h"
 #include "game/proven_deals.h"
 #include "game/winnable_deal.h"
+#include "store/kana_event.h"
 #include "store/settings_keeper.h"
 
 class TGameEffects;
@@ -33,7 +34,8 @@ inline constexpr const char* NoMovesText =
     "There are no more moves available.\nPlease shuffle the tiles.";
 // In the fourth status panel when the background search proves that no
 // winning line is left while pairs can still be played.
-inline constexpr const char* NoWinningLineText = "No winning line is left \u2014 Undo can take you back";
+inline constexpr const char* NoWinningLineText =
+    "No winning line is left \u2014 Undo can take you back";
 
 class TGameControl {
 public:
@@ -134,10 +136,20 @@ public:
     void EndHintBlink();
     bool IsBlinking() const { return m_blink.has_value(); }
     void GameTimerTimer();
-    // Writes the progress events play has queued, each in its own transaction;
-    // a failure is shown once per game and play goes on.
+    // Writes the progress events play has queued, all in one transaction; a
+    // failure is shown once per game, play goes on, and what was stored stays.
     void FlushProgress();
     bool HasQueuedProgress() const { return !m_queuedProgress.empty(); }
+    // How long the window waits before FlushProgress: nothing after a quiet
+    // second, else the rest of the second since the last write, so that a
+    // burst of play costs one transaction a second.
+    std::chrono::milliseconds ProgressWriteDelay() const;
+    // Takes the romanisation setting (0 never, 1 selected tile only, 2
+    // always) without storing it, as SetSettings does.
+    void SetRomaji(int romaji);
+    // The player looked up the romanisation of this tile (its tooltip, or
+    // typed to find it): logged as a peek when the board hides it.
+    void RomajiLookedUp(TTileNumber tile);
     std::string NextElapsedText();
 
     // H:MM:SS with unpadded, unlimited hours; negative counts show as 0:00:00.
@@ -159,17 +171,16 @@ private:
     // cannot be used (said once per map on standard error).
     std::optional<std::uint32_t> ProvenDealNumber();
     void SetHinted(const TTilePair& pair, bool hinted);
-    // One event of the progress per kana.
+    // One event of the progress per kana, as play sees it.
     struct TProgressEvent {
-        enum class TKind { Matched, Hinted, Confused };
+        using TKind = TKanaEventKind;
         TKind Kind = TKind::Matched;
         int Face = 0;
-        // The pressed face of a confusion; Face is the selected one.
+        // The other face, for the kinds that have one (a mismatch: the pressed face).
         int OtherFace = 0;
     };
-    // Queues one progress event and asks the window to write it after the repaint.
+    // Queues one event and asks the window to write it after the repaint.
     void RecordProgress(const TProgressEvent& event);
-    void WriteProgress(const TProgressEvent& event);
     static std::int32_t SaturatingAdd(std::int32_t value, std::int32_t increment);
 
     // The pair blinking and how many half cycles of its blink have passed:
@@ -192,8 +203,9 @@ private:
     std::uint32_t m_firstDeal = 0;
     bool m_paused = false;
     std::unique_ptr<TKanaProgress> m_progress;
-    std::vector<TProgressEvent> m_queuedProgress;
+    std::vector<TKanaEvent> m_queuedProgress;
     bool m_progressErrorShown = false;
+    std::optional<std::chrono::steady_clock::time_point> m_lastProgressWrite;
     TWinnableBudget m_winnableBudget;
     TWinningLine m_winningLine;
     std::vector<TTilePair> m_line;

@@ -1,10 +1,10 @@
-// Playing the spoken clips with QSoundEffect, one at a time.
+// The voice: loads the module that plays the clips on first use.
 #include "presentation/kana_voice.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 
 namespace {
 
@@ -13,47 +13,63 @@ bool IsFace(int face)
     return face >= 0 && face < SpokenFaceCount;
 }
 
+// The module's root object stays loaded for the rest of the run: a player
+// made from it must not outlive its code.
+TVoiceModule* LoadModule()
+{
+    for (const QString& path : TKanaVoice::ModuleCandidates()) {
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        QPluginLoader loader(path);
+        if (auto* module = qobject_cast<TVoiceModule*>(loader.instance())) {
+            return module;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-TKanaVoice::TKanaVoice(QObject* parent) : QObject(parent)
-{
-    QTimer::singleShot(0, this, &TKanaVoice::Preload);
-}
+TKanaVoice::TKanaVoice(QObject* parent) : QObject(parent) {}
+
+TKanaVoice::~TKanaVoice() = default;
 
 QUrl TKanaVoice::ClipUrl(int face)
 {
-    return QUrl(
-        QStringLiteral("qrc:/velumi/sounds/kana_%1.wav").arg(face, 2, 10, QLatin1Char('0')));
+    return SpokenClipUrl(face);
 }
 
-// Qt warns once per clip when it cannot open an output, so without one no clip is loaded.
+// Installed beside the program's own library folder; from a build tree, where the build put it.
+QStringList TKanaVoice::ModuleCandidates()
+{
+    const QString name = QStringLiteral(VELUMI_VOICE_MODULE_NAME);
+    return {QDir(QCoreApplication::applicationDirPath())
+                .filePath(QStringLiteral(VELUMI_VOICE_INSTALL_RELATIVE "/") + name),
+            QStringLiteral(VELUMI_VOICE_BUILD_DIR "/") + name};
+}
+
 void TKanaVoice::Preload()
 {
     if (m_loaded) {
         return;
     }
     m_loaded = true;
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    m_audible = !output.isNull();
-    if (!m_audible) {
+    static TVoiceModule* const module = LoadModule();
+    if (module == nullptr) {
         return;
     }
-    for (int face = 0; face < SpokenFaceCount; ++face) {
-        auto* effect = new QSoundEffect(output, this);
-        effect->setSource(ClipUrl(face));
-        connect(effect, &QSoundEffect::playingChanged, this,
-                [this, face] { OnPlayingChanged(face); });
-        m_effects[std::size_t(face)] = effect;
+    m_player = module->NewPlayer();
+    if (m_player->IsSilent()) {
+        m_player.reset();
     }
 }
 
 void TKanaVoice::Speak(int face)
 {
-    if (!IsFace(face)) {
-        return;
+    if (IsFace(face)) {
+        SpeakTwo(face, -1);
     }
-    Stop();
-    Start(face);
 }
 
 void TKanaVoice::SpeakTwo(int first, int second)
@@ -62,38 +78,15 @@ void TKanaVoice::SpeakTwo(int first, int second)
         Speak(second);
         return;
     }
-    Speak(first);
-    if (IsFace(second) && m_current == first) {
-        m_queued = second;
+    Preload();
+    if (m_player) {
+        m_player->Play(first, IsFace(second) ? second : -1);
     }
 }
 
-// The queue is emptied first: stopping emits playingChanged, which must not start it.
 void TKanaVoice::Stop()
 {
-    m_queued = -1;
-    if (m_current >= 0) {
-        m_effects[std::size_t(m_current)]->stop();
-        m_current = -1;
+    if (m_player) {
+        m_player->Stop();
     }
-}
-
-void TKanaVoice::Start(int face)
-{
-    Preload();
-    if (!m_audible) {
-        return;
-    }
-    m_current = face;
-    m_effects[std::size_t(face)]->play();
-}
-
-void TKanaVoice::OnPlayingChanged(int face)
-{
-    if (face != m_current || m_effects[std::size_t(face)]->isPlaying() || m_queued < 0) {
-        return;
-    }
-    const int next = m_queued;
-    m_queued = -1;
-    Start(next);
 }

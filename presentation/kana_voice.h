@@ -1,23 +1,24 @@
 // Speaks the kana of a tile face from the compiled-in clips, one sound at a
-// time; silent, without a word, when there is no audio output.
+// time; silent, without a word, when there is no audio output or the voice
+// module cannot be loaded.
 #pragma once
 
-#include <array>
+#include <memory>
 
 #include <QObject>
+#include <QString>
 #include <QUrl>
 
-class QSoundEffect;
-
-inline constexpr int SpokenFaceCount = 46;
+#include "presentation/voice_player.h"
 
 class TKanaVoice : public QObject {
     Q_OBJECT
 
 public:
-    // Loads the clips once the event loop runs, so that the first window is
-    // painted first; a Speak before then loads them on the spot.
+    // Loads nothing: the voice module and its output are looked for on the
+    // first Speak (or Preload), after the first window is painted.
     explicit TKanaVoice(QObject* parent = nullptr);
+    ~TKanaVoice() override;
 
     // Stops the sound playing and speaks face 0..45; other numbers are ignored.
     void Speak(int face);
@@ -25,21 +26,16 @@ public:
     void SpeakTwo(int first, int second);
     void Stop();
 
-    // Loads every clip now (decoding continues in Qt's loader thread). Finds
-    // the output device once: without one the voice stays silent and loads nothing.
+    // Loads the voice module and finds the output now.
     void Preload();
-    bool IsSilent() const { return m_loaded && !m_audible; }
+    bool IsSilent() const { return m_loaded && m_player == nullptr; }
 
     // The compiled-in clip of a face: qrc:/velumi/sounds/kana_NN.wav.
     static QUrl ClipUrl(int face);
+    // Where the voice module is looked for, in order.
+    static QStringList ModuleCandidates();
 
 private:
-    void Start(int face);
-    void OnPlayingChanged(int face);
-
-    std::array<QSoundEffect*, SpokenFaceCount> m_effects{};
     bool m_loaded = false;
-    bool m_audible = false;
-    int m_current = -1;
-    int m_queued = -1;
+    std::unique_ptr<TVoicePlayer> m_player;
 };

@@ -1,54 +1,20 @@
-// The progress tables: their shape, checked before every use, and the counting.
+// The progress per kana: appending events with their totals, and reading the
+// totals, the mastery and the days back.
 #include "store/kana_progress.h"
 
-#include <functional>
-#include <span>
-#include <string>
+#include <algorithm>
 #include <utility>
 
 #include "store/sqlite_connection.h"
-#include "store/sqlite_error.h"
 #include "store/sqlite_statement.h"
-#include "store/sqlite_transaction.h"
-#include "store/store_error.h"
+
+using namespace ProgressTables;
 
 namespace {
 
-struct TColumn {
-    std::string_view Name;
-    bool NotNull;
-    std::string_view Default; // empty: none
-    int KeyPosition;          // 0: not part of the primary key
-};
-
-struct TTableShape {
-    std::string_view Name;
-    std::string_view CreateSql;
-    std::span<const TColumn> Columns;
-};
-
-constexpr TColumn ProgressColumns[] = {{"face", false, "", 1},
-                                       {"matched", true, "0", 0},
-                                       {"confused", true, "0", 0},
-                                       {"hinted", true, "0", 0}};
-constexpr TColumn ConfusionColumns[] = {
-    {"face_a", false, "", 1}, {"face_b", false, "", 2}, {"count", true, "", 0}};
-
-constexpr TTableShape Tables[] = {
-    {KanaProgressTables[0],
-     "CREATE TABLE kana_progress(face INTEGER PRIMARY KEY CHECK (face BETWEEN 0 AND 45), "
-     "matched INTEGER NOT NULL DEFAULT 0, confused INTEGER NOT NULL DEFAULT 0, "
-     "hinted INTEGER NOT NULL DEFAULT 0)",
-     ProgressColumns},
-    {KanaProgressTables[1],
-     "CREATE TABLE kana_confusion(face_a INTEGER, face_b INTEGER, count INTEGER NOT NULL, "
-     "PRIMARY KEY (face_a, face_b), CHECK (face_a < face_b))",
-     ConfusionColumns},
-};
-
-// Every column of both tables holds integers.
-constexpr std::string_view ColumnType = "INTEGER";
-
+constexpr std::string_view InsertEventSql =
+    "INSERT INTO kana_event(at, game, mode, romaji, face, kind, other, ms) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, nullif(?7, -1), nullif(?8, -1))";
 constexpr std::string_view AddMatchedSql = "INSERT INTO kana_progress(face, matched) VALUES(?1, 1) "
                                            "ON CONFLICT(face) DO UPDATE SET matched = matched + 1";
 constexpr std::string_view AddHintedSql = "INSERT INTO kana_progress(face, hinted) VALUES(?1, 1) "
@@ -60,144 +26,70 @@ constexpr std::string_view AddPairSql =
     "INSERT INTO kana_confusion(face_a, face_b, count) VALUES(?1, ?2, 1) "
     "ON CONFLICT(face_a, face_b) DO UPDATE SET count = count + 1";
 
-bool IsFace(int face)
+// The first recall of each face in each game, by local day.
+constexpr std::string_view DaysSql =
+    "WITH events AS (SELECT date(at / 1000, 'unixepoch', 'localtime') AS day, game, face, kind, "
+    "at, rowid AS id FROM kana_event WHERE at >= ?1), "
+    "recall AS (SELECT day, face, kind IN ('called_ok', 'paired_ok') AS ok, "
+    "row_number() OVER (PARTITION BY game, face ORDER BY at, id) AS try FROM events "
+    "WHERE kind IN ('called_ok', 'called_miss', 'paired_ok', 'paired_miss')) "
+    "SELECT day, count(DISTINCT CASE WHEN kind = 'matched' THEN face END), "
+    "(SELECT count(DISTINCT face) FROM recall r WHERE r.day = e.day AND r.ok), "
+    "(SELECT count(*) FROM recall r WHERE r.day = e.day AND r.try = 1), "
+    "(SELECT count(*) FROM recall r WHERE r.day = e.day AND r.try = 1 AND r.ok) "
+    "FROM events e GROUP BY day ORDER BY day";
+
+bool IsValid(const TKanaEvent& event)
 {
-    return face >= 0 && face < KanaFaceCount;
+    return IsFace(event.Face) &&
+           (!event.Other || (IsFace(*event.Other) && *event.Other != event.Face)) &&
+           static_cast<std::size_t>(event.Kind) < KanaEventKindNames.size();
 }
 
-std::string FileText(const std::filesystem::path& file)
-{
-    return "'" + file.string() + "'";
-}
+// The statements of one batch, prepared once for all its events.
+class TBatch {
+public:
+    explicit TBatch(TSqliteConnection& connection)
+        : m_insert(connection, InsertEventSql), m_matched(connection, AddMatchedSql),
+          m_hinted(connection, AddHintedSql), m_confused(connection, AddConfusedSql),
+          m_pair(connection, AddPairSql)
+    {
+    }
 
-TStoreError ForeignTableError(const std::filesystem::path& file, std::string_view table,
-                              const std::string& reason)
-{
-    return TStoreError("The table '" + std::string(table) + "' in the settings file " +
-                       FileText(file) + " is not a Velumi progress table (" + reason +
-                       "); it was left unchanged, and so were the settings and scores.");
-}
+    void Add(const TKanaEvent& event, std::int64_t game)
+    {
+        m_insert.Bind(1, event.At).Bind(2, game).Bind(3, std::int64_t{event.Mode});
+        m_insert.Bind(4, std::int64_t{event.Romaji}).Bind(5, std::int64_t{event.Face});
+        m_insert.Bind(6, KindName(event.Kind));
+        // -1 stands for none: no face, and no reaction time, is negative.
+        m_insert.Bind(7, std::int64_t{event.Other.value_or(-1)});
+        m_insert.Bind(8, event.Ms.value_or(-1));
+        m_insert.Run();
+        AddToTotals(event);
+    }
 
-TStoreError ProgressError(const std::filesystem::path& file, bool writing,
-                          const TSqliteError& error)
-{
-    return TStoreError(std::string("The progress of the kana could not be ") +
-                       (writing ? "saved in" : "read from") + " the settings file " +
-                       FileText(file) + ": " + error.what());
-}
-
-std::string Described(std::string_view name, std::string_view type, bool notNull,
-                      std::string_view defaultValue, std::int64_t keyPosition)
-{
-    std::string text = std::string(name) + " " + std::string(type);
-    text += notNull ? " NOT NULL" : "";
-    text += defaultValue.empty() ? "" : " DEFAULT " + std::string(defaultValue);
-    return keyPosition ? text + " (key " + std::to_string(keyPosition) + ")" : text;
-}
-
-// How the stored column differs from ours; empty when it does not.
-std::string ColumnFault(const TSqliteStatement& info, const TColumn& column)
-{
-    const std::string ours =
-        Described(column.Name, ColumnType, column.NotNull, column.Default, column.KeyPosition);
-    const std::string stored =
-        Described(info.Text(0), info.Text(1), info.Integer(2) != 0, info.Text(3), info.Integer(4));
-    return stored == ours ? std::string() : "column '" + stored + "' where '" + ours + "' belongs";
-}
-
-// Empty when the table has exactly our columns; the first difference otherwise.
-std::string ShapeFault(const TSqliteConnection& connection, const TTableShape& shape)
-{
-    TSqliteStatement info(connection, R"(SELECT name, type, "notnull", dflt_value, pk )"
-                                      "FROM pragma_table_info(?1) ORDER BY cid");
-    info.Bind(1, shape.Name);
-    for (const TColumn& column : shape.Columns) {
-        if (!info.Step()) {
-            return "no column '" + std::string(column.Name) + "'";
-        }
-        if (std::string fault = ColumnFault(info, column); !fault.empty()) {
-            return fault;
+private:
+    void AddToTotals(const TKanaEvent& event)
+    {
+        if (event.Kind == TKanaEventKind::Matched) {
+            m_matched.Bind(1, std::int64_t{event.Face}).Run();
+        } else if (event.Kind == TKanaEventKind::Hinted) {
+            m_hinted.Bind(1, std::int64_t{event.Face}).Run();
+        } else if (IsRecallMiss(event.Kind) && event.Other) {
+            const auto [low, high] = std::minmax(event.Face, *event.Other);
+            m_confused.Bind(1, std::int64_t{low}).Run();
+            m_confused.Bind(1, std::int64_t{high}).Run();
+            m_pair.Bind(1, std::int64_t{low}).Bind(2, std::int64_t{high}).Run();
         }
     }
-    return info.Step() ? "an extra column '" + info.Text(0) + "'" : std::string();
-}
 
-// The kind of schema object of that name ("table", "view", ...); empty when there is none.
-std::string ObjectKind(const TSqliteConnection& connection, std::string_view name)
-{
-    TSqliteStatement kind(connection, "SELECT type FROM sqlite_schema WHERE name = ?1");
-    return kind.Bind(1, name).Step() ? kind.Text(0) : std::string();
-}
+    TSqliteStatement m_insert, m_matched, m_hinted, m_confused, m_pair;
+};
 
-// True when both tables are there and ours; with `create`, missing ones are made.
-bool PrepareTables(TSqliteConnection& connection, const std::filesystem::path& file, bool create)
+std::int64_t NextGame(TSqliteConnection& connection)
 {
-    bool complete = true;
-    for (const TTableShape& shape : Tables) {
-        const std::string kind = ObjectKind(connection, shape.Name);
-        if (kind.empty() && create) {
-            connection.Execute(shape.CreateSql);
-        } else if (kind.empty()) {
-            complete = false;
-        } else if (kind != "table") {
-            throw ForeignTableError(file, shape.Name, "it is a " + kind);
-        } else if (std::string fault = ShapeFault(connection, shape); !fault.empty()) {
-            throw ForeignTableError(file, shape.Name, fault);
-        }
-    }
-    return complete;
-}
-
-void Write(const std::filesystem::path& file, const std::function<void(TSqliteConnection&)>& work)
-{
-    try {
-        TSqliteConnection connection(file);
-        TSqliteTransaction transaction(connection, TSqliteTransaction::TMode::Immediate);
-        PrepareTables(connection, file, true);
-        work(connection);
-        transaction.Commit();
-    } catch (const TSqliteError& error) {
-        throw ProgressError(file, true, error);
-    }
-}
-
-// Reading never creates the file or the tables; without them nothing was counted yet.
-void Read(const std::filesystem::path& file, const std::function<void(TSqliteConnection&)>& work)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return;
-    }
-    try {
-        TSqliteConnection connection(file);
-        TSqliteTransaction transaction(connection, TSqliteTransaction::TMode::Deferred);
-        if (PrepareTables(connection, file, false)) {
-            work(connection);
-        }
-        transaction.Commit();
-    } catch (const TSqliteError& error) {
-        throw ProgressError(file, false, error);
-    }
-}
-
-// A count as stored; raises for anything but a non-negative integer.
-std::int64_t StoredCount(const TSqliteStatement& row, int column, const std::filesystem::path& file,
-                         std::string_view table)
-{
-    if (!row.IsInteger(column) || row.Integer(column) < 0) {
-        throw ForeignTableError(file, table, "a row holds '" + row.Text(column) + "' as a count");
-    }
-    return row.Integer(column);
-}
-
-int StoredFace(const TSqliteStatement& row, int column, const std::filesystem::path& file,
-               std::string_view table)
-{
-    if (!row.IsInteger(column) || !IsFace(int(row.Integer(column))) ||
-        row.Integer(column) != int(row.Integer(column))) {
-        throw ForeignTableError(file, table, "a row holds '" + row.Text(column) + "' as a face");
-    }
-    return int(row.Integer(column));
+    TSqliteStatement last(connection, "SELECT coalesce(max(game), 0) FROM kana_event");
+    return last.Step() ? last.Integer(0) + 1 : 1;
 }
 
 } // namespace
@@ -207,51 +99,37 @@ TKanaProgress::TKanaProgress(std::filesystem::path databasePath)
 {
 }
 
-bool TKanaProgress::AddMatched(int face)
+int TKanaProgress::Append(std::span<const TKanaEvent> events)
 {
-    if (!IsFace(face)) {
-        return false;
+    std::vector<TKanaEvent> valid;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(valid), IsValid);
+    if (valid.empty()) {
+        return 0;
     }
-    Write(m_databasePath, [face](TSqliteConnection& connection) {
-        TSqliteStatement(connection, AddMatchedSql).Bind(1, face).Run();
+    // Numbered under the write lock, so two running games never share a number;
+    // kept only once the numbers are stored.
+    std::map<std::int64_t, std::int64_t> games = m_games;
+    Write(m_databasePath, [&](TSqliteConnection& connection) {
+        TBatch batch(connection);
+        std::int64_t next = NextGame(connection);
+        for (const TKanaEvent& event : valid) {
+            auto [entry, fresh] = games.try_emplace(event.Game, next);
+            next += fresh ? 1 : 0;
+            batch.Add(event, entry->second);
+        }
     });
-    return true;
-}
-
-bool TKanaProgress::AddHinted(int face)
-{
-    if (!IsFace(face)) {
-        return false;
-    }
-    Write(m_databasePath, [face](TSqliteConnection& connection) {
-        TSqliteStatement(connection, AddHintedSql).Bind(1, face).Run();
-    });
-    return true;
-}
-
-bool TKanaProgress::AddConfusion(int faceA, int faceB)
-{
-    if (!IsFace(faceA) || !IsFace(faceB) || faceA == faceB) {
-        return false;
-    }
-    const auto [low, high] = std::minmax(faceA, faceB);
-    Write(m_databasePath, [low, high](TSqliteConnection& connection) {
-        TSqliteStatement confused(connection, AddConfusedSql);
-        confused.Bind(1, low).Run();
-        confused.Bind(1, high).Run();
-        TSqliteStatement(connection, AddPairSql).Bind(1, low).Bind(2, high).Run();
-    });
-    return true;
+    m_games = std::move(games);
+    return int(valid.size());
 }
 
 std::array<TKanaCounts, KanaFaceCount> TKanaProgress::ReadAll() const
 {
     std::array<TKanaCounts, KanaFaceCount> counts{};
     const std::filesystem::path& file = m_databasePath;
-    Read(file, [&](TSqliteConnection& connection) {
+    const std::string_view table = KanaProgressTables[0];
+    Read(file, {table}, [&](TSqliteConnection& connection) {
         TSqliteStatement row(connection,
                              "SELECT face, matched, confused, hinted FROM kana_progress");
-        const std::string_view table = KanaProgressTables[0];
         while (row.Step()) {
             counts[std::size_t(StoredFace(row, 0, file, table))] = {
                 StoredCount(row, 1, file, table), StoredCount(row, 2, file, table),
@@ -265,11 +143,11 @@ std::vector<TConfusedPair> TKanaProgress::MostConfused(int limit) const
 {
     std::vector<TConfusedPair> pairs;
     const std::filesystem::path& file = m_databasePath;
-    Read(file, [&](TSqliteConnection& connection) {
+    const std::string_view table = KanaProgressTables[1];
+    Read(file, {table}, [&](TSqliteConnection& connection) {
         TSqliteStatement row(connection, "SELECT face_a, face_b, count FROM kana_confusion "
                                          "ORDER BY count DESC, face_a, face_b LIMIT ?1");
         row.Bind(1, std::int64_t{std::max(limit, 0)});
-        const std::string_view table = KanaProgressTables[1];
         while (row.Step()) {
             pairs.push_back({StoredFace(row, 0, file, table), StoredFace(row, 1, file, table),
                              StoredCount(row, 2, file, table)});
@@ -278,10 +156,51 @@ std::vector<TConfusedPair> TKanaProgress::MostConfused(int limit) const
     return pairs;
 }
 
+std::array<TKanaMastery, KanaFaceCount> TKanaProgress::ReadMastery() const
+{
+    std::array<TKanaMastery, KanaFaceCount> mastery{};
+    const std::filesystem::path& file = m_databasePath;
+    const std::string_view table = KanaProgressTables[2];
+    Read(file, {table}, [&](TSqliteConnection& connection) {
+        TSqliteStatement row(connection, MasterySelect);
+        while (row.Step()) {
+            TKanaMastery& face = mastery[std::size_t(StoredFace(row, 0, file, table))];
+            face = {StoredCount(row, 1, file, table), StoredCount(row, 2, file, table),
+                    StoredCount(row, 3, file, table), row.Integer(4) != 0, std::nullopt};
+        }
+        TSqliteStatement last(connection, "SELECT face, max(at) FROM kana_event "
+                                          "WHERE kind = 'matched' GROUP BY face");
+        while (last.Step()) {
+            if (IsFace(last.Integer(0)) && last.IsInteger(1)) {
+                mastery[std::size_t(last.Integer(0))].LastMetAt = last.Integer(1);
+            }
+        }
+    });
+    return mastery;
+}
+
+std::vector<TDayProgress> TKanaProgress::ReadDays(std::int64_t since) const
+{
+    std::vector<TDayProgress> days;
+    const std::filesystem::path& file = m_databasePath;
+    const std::string_view table = KanaProgressTables[2];
+    Read(file, {table}, [&](TSqliteConnection& connection) {
+        TSqliteStatement row(connection, DaysSql);
+        row.Bind(1, since);
+        while (row.Step()) {
+            days.push_back({row.Text(0), StoredCount(row, 1, file, table),
+                            StoredCount(row, 2, file, table), StoredCount(row, 3, file, table),
+                            StoredCount(row, 4, file, table)});
+        }
+    });
+    return days;
+}
+
 void TKanaProgress::Reset()
 {
     Write(m_databasePath, [](TSqliteConnection& connection) {
         connection.Execute("DELETE FROM kana_progress");
         connection.Execute("DELETE FROM kana_confusion");
+        connection.Execute("DELETE FROM kana_event");
     });
 }

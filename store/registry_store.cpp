@@ -70,9 +70,11 @@ TSchema SchemaOf(const TSqliteConnection& connection)
         ColumnNames(connection, "value") == valueColumns) {
         return TSchema::Ours;
     }
-    TSqliteStatement count(connection,
-                           "SELECT count(*) FROM sqlite_schema WHERE tbl_name NOT IN (?1, ?2)");
-    count.Bind(1, KanaProgressTables[0]).Bind(2, KanaProgressTables[1]);
+    TSqliteStatement count(
+        connection, "SELECT count(*) FROM sqlite_schema WHERE tbl_name NOT IN (?1, ?2, ?3, ?4)");
+    for (std::size_t i = 0; i < KanaProgressTables.size(); ++i) {
+        count.Bind(int(i) + 1, KanaProgressTables[i]);
+    }
     return count.Step() && count.Integer(0) != 0 ? TSchema::Foreign : TSchema::Empty;
 }
 

@@ -10,6 +10,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth libx11-dev time
     openbox xdotool x11-utils
+    pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev man-db groff-base lintian
 )
 # Extra packages for optional targets: the asset generator's font and voice, the

@@ -1,6 +1,7 @@
 // The Learn menu through the real main window: speech and romanisation stored
 // and kept, the tiles drawn as the mode says, the tile tooltip, the confusion
-// message, the Progress window, and the progress per kana after a whole game.
+// message, the Progress window, peeks at a hidden romanisation, and the
+// progress per kana after a whole game matched by the pictures alone.
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -23,6 +26,8 @@
 #include "presentation/image_store.h"
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
+#include "store/sqlite_connection.h"
+#include "store/sqlite_statement.h"
 
 namespace {
 
@@ -30,6 +35,23 @@ namespace {
 // Tile 142 lies on tile 141, so only 142 of the two is free.
 const std::vector<TPlacedTile> SmallBoard = {
     {1, 2, 2, 0}, {2, 10, 2, 0}, {69, 18, 2, 0}, {141, 26, 2, 0}, {142, 26, 2, 1}};
+
+// The log's kinds and faces, "face kind", in the order written.
+QStringList Logged(const TRegOptions& store)
+{
+    QStringList lines;
+    TSqliteConnection connection(store.DatabasePath());
+    // Nothing written yet: no log either.
+    if (!TSqliteStatement(connection, "SELECT 1 FROM sqlite_schema WHERE name = 'kana_event'")
+             .Step()) {
+        return lines;
+    }
+    TSqliteStatement row(connection, "SELECT face, kind FROM kana_event ORDER BY rowid");
+    while (row.Step()) {
+        lines << QString::number(row.Integer(0)) + ' ' + QString::fromStdString(row.Text(1));
+    }
+    return lines;
+}
 
 std::int64_t MatchedInAll(const TRegOptions& store)
 {
@@ -77,6 +99,9 @@ private slots:
     void failedProgressWriteToldOncePlayGoesOn();
     void progressWindowSpeaksAClickedKana();
     void wholeGameCountsEveryPair();
+    void tooltipUnderHiddenRomajiIsAPeek_data();
+    void tooltipUnderHiddenRomajiIsAPeek();
+    void typedRomajiUnderHiddenRomajiIsAPeek();
 
 private:
     TGameControl& Game() { return m_form->Game(); }
@@ -370,6 +395,7 @@ void TestMainWindowLearn::wholeGameCountsEveryPair()
 {
     // Shuffles the solver need not judge in time: the same game on every machine.
     Game().SetWinnableDeals(false);
+    m_form->Action(TMainAction::RomajiNever)->trigger();
     Game().PlayDeal(4242);
     int removed = 0;
     int shuffles = 0;
@@ -390,6 +416,56 @@ void TestMainWindowLearn::wholeGameCountsEveryPair()
     QCOMPARE(removed, 92);
     QVERIFY(m_form->NameForm()->isVisible());
     QTRY_COMPARE(MatchedInAll(m_environment->Store()), std::int64_t{removed});
+    // Matched by the pictures alone: met, never recalled, so no kana is known.
+    const QStringList logged = Logged(m_environment->Store());
+    QCOMPARE(logged.size(), 92);
+    QCOMPARE(logged.filter(QStringLiteral(" matched")).size(), 92);
+    for (const TKanaMastery& face :
+         TKanaProgress(m_environment->Store().DatabasePath()).ReadMastery()) {
+        QVERIFY(!face.Known);
+    }
+    m_form->NameForm()->hide();
+    m_form->Action(TMainAction::Progress)->trigger();
+    for (QPushButton* cell : m_form->ProgressForm()->findChildren<QPushButton*>(
+             QRegularExpression(QStringLiteral("^Cell_")))) {
+        QVERIFY(cell->property("knowledge").toInt() != int(TKnowledge::Known));
+    }
+}
+
+void TestMainWindowLearn::tooltipUnderHiddenRomajiIsAPeek_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("logged");
+    QTest::newRow("always") << int(TMainAction::RomajiAlways) << QStringList{};
+    QTest::newRow("selected tile only")
+        << int(TMainAction::RomajiSelectedTileOnly) << QStringList{"0 peeked"};
+    QTest::newRow("never") << int(TMainAction::RomajiNever) << QStringList{"0 peeked"};
+}
+
+void TestMainWindowLearn::tooltipUnderHiddenRomajiIsAPeek()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, logged);
+    ArrangeBoard(*m_form, SmallBoard);
+    m_form->Action(TMainAction(mode))->trigger();
+    TBoardView* view = m_form->BoardView();
+    const QPoint onTile = *PointHitting(Game(), 1);
+    QHelpEvent help(QEvent::ToolTip, onTile, view->mapToGlobal(onTile));
+    QApplication::sendEvent(view, &help);
+    QCOMPARE(QToolTip::text(), QString::fromUtf8("あ a"));
+    Game().FlushProgress();
+    QCOMPARE(Logged(m_environment->Store()), logged);
+}
+
+void TestMainWindowLearn::typedRomajiUnderHiddenRomajiIsAPeek()
+{
+    ArrangeBoard(*m_form, SmallBoard);
+    m_form->Action(TMainAction::RomajiNever)->trigger();
+    QTest::keyClick(m_form.get(), Qt::Key_M);
+    QTest::keyClick(m_form.get(), Qt::Key_E);
+    QCOMPARE(m_form->CursorTile(), TTileNumber(69));
+    Game().FlushProgress();
+    QCOMPARE(Logged(m_environment->Store()), QStringList{"17 peeked"});
 }
 
 QTEST_MAIN(TestMainWindowLearn)

@@ -1,22 +1,39 @@
-// The Progress window offscreen: the gojuon layout, colours from the store,
-// the confused pairs, speaking on a click, the reset and a damaged store.
+// The Progress window offscreen: the gojuon layout, the four levels from the
+// store with their legend, the detail of a kana, the chart's days, colours
+// readable in a dark theme, the confused pairs, speaking on a click, the reset
+// and a damaged store.
 #include <memory>
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "board/face_table.h"
 #include "dialog_test_support.h"
+#include "dialogs/progress_chart.h"
 #include "dialogs/progress_form.h"
-#include "presentation/face_table.h"
 #include "store/config_path.h"
 #include "store/sqlite_connection.h"
 
 namespace {
 
 constexpr int Ka = 4, Ki = 5, Sa = 8, Nu = 35, Me = 17, N = 45, Wo = 21;
+constexpr std::int64_t Day = 24 * 60 * 60 * 1000;
+
+TKanaEvent Event(TKanaEventKind kind, int face, std::optional<int> other = std::nullopt,
+                 std::int64_t at = QDateTime::currentMSecsSinceEpoch())
+{
+    TKanaEvent event;
+    event.At = at;
+    event.Game = 1;
+    event.Face = face;
+    event.Kind = kind;
+    event.Other = other;
+    return event;
+}
 
 } // namespace
 
@@ -39,9 +56,14 @@ private slots:
     }
 
     void cellsFollowTheGojuonTable();
-    void knowledgeWeighsPairsAgainstSlips_data();
-    void knowledgeWeighsPairsAgainstSlips();
-    void cellsShowTheStoredCounts();
+    void knowledgeComesFromRecall_data();
+    void knowledgeComesFromRecall();
+    void cellsShowTheStoredLevels();
+    void legendNamesEveryLevel();
+    void clickShowsAccuracyAndLastMet();
+    void pictureMatchingShowsNoKnownKana();
+    void chartShowsTheLastThirtyDays();
+    void textStaysReadableInADarkTheme();
     void clickingACellAsksToSpeakIt();
     void resetAsksFirst();
     void damagedStoreIsShownOnce();
@@ -78,49 +100,164 @@ void TestProgressForm::cellsFollowTheGojuonTable()
     QVERIFY(Cell(form, N)->geometry().top() > Cell(form, Wo)->geometry().top());
 }
 
-void TestProgressForm::knowledgeWeighsPairsAgainstSlips_data()
+void TestProgressForm::knowledgeComesFromRecall_data()
 {
-    QTest::addColumn<int>("matched");
-    QTest::addColumn<int>("confused");
-    QTest::addColumn<int>("hinted");
+    QTest::addColumn<int>("met");
+    QTest::addColumn<int>("matchedBefore"); // in the totals of an older file
+    QTest::addColumn<int>("recalled");
+    QTest::addColumn<int>("missed");
+    QTest::addColumn<bool>("known");
     QTest::addColumn<int>("level");
-    QTest::newRow("never met") << 0 << 0 << 0 << int(TKnowledge::Unseen);
-    QTest::newRow("only a hint") << 0 << 0 << 1 << int(TKnowledge::Struggling);
-    QTest::newRow("slips equal pairs") << 2 << 1 << 1 << int(TKnowledge::Struggling);
-    QTest::newRow("one pair") << 1 << 0 << 0 << int(TKnowledge::Learning);
-    QTest::newRow("four clean pairs") << 4 << 0 << 0 << int(TKnowledge::Learning);
-    QTest::newRow("five clean pairs") << 5 << 0 << 0 << int(TKnowledge::Known);
-    QTest::newRow("six pairs, two slips") << 6 << 1 << 1 << int(TKnowledge::Known);
-    QTest::newRow("six pairs, three slips") << 6 << 3 << 0 << int(TKnowledge::Learning);
+    QTest::newRow("never met") << 0 << 0 << 0 << 0 << false << int(TKnowledge::NotMet);
+    QTest::newRow("met in play") << 40 << 0 << 0 << 0 << false << int(TKnowledge::Met);
+    QTest::newRow("met before the log") << 0 << 3 << 0 << 0 << false << int(TKnowledge::Met);
+    QTest::newRow("missed once") << 1 << 0 << 0 << 1 << false << int(TKnowledge::Learning);
+    QTest::newRow("recalled, not known") << 1 << 0 << 4 << 0 << false << int(TKnowledge::Learning);
+    QTest::newRow("known") << 0 << 0 << 2 << 0 << true << int(TKnowledge::Known);
 }
 
-void TestProgressForm::knowledgeWeighsPairsAgainstSlips()
+void TestProgressForm::knowledgeComesFromRecall()
 {
-    QFETCH(int, matched);
-    QFETCH(int, confused);
-    QFETCH(int, hinted);
+    QFETCH(int, met);
+    QFETCH(int, matchedBefore);
+    QFETCH(int, recalled);
+    QFETCH(int, missed);
+    QFETCH(bool, known);
     QFETCH(int, level);
-    QCOMPARE(int(KnowledgeOf({matched, confused, hinted})), level);
+    const TKanaMastery mastery{met, recalled, missed, known, std::nullopt};
+    QCOMPARE(int(KnowledgeOf(mastery, TKanaCounts{matchedBefore, 0, 0})), level);
 }
 
-void TestProgressForm::cellsShowTheStoredCounts()
+void TestProgressForm::cellsShowTheStoredLevels()
 {
-    for (int i = 0; i < 5; ++i) {
-        m_progress->AddMatched(Ka);
-    }
-    m_progress->AddConfusion(Nu, Me);
-    m_progress->AddConfusion(Me, Nu);
-    m_progress->AddConfusion(Nu, Me);
-    m_progress->AddConfusion(Ka, Ki);
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::vector<TKanaEvent> events{
+        Event(TKanaEventKind::Matched, Ka),
+        Event(TKanaEventKind::CalledOk, Ka, {}, now - 2 * Day),
+        Event(TKanaEventKind::PairedOk, Ka, {}, now),
+        Event(TKanaEventKind::PairedMiss, Nu, Me),
+        Event(TKanaEventKind::CalledMiss, Me, Nu),
+        Event(TKanaEventKind::PairedMiss, Nu, Me),
+        Event(TKanaEventKind::Mismatched, Ka, Ki),
+        Event(TKanaEventKind::Matched, Ki),
+    };
+    m_progress->Append(events);
     TProgressForm form(*m_images, *m_progress);
     form.show();
     QCOMPARE(Cell(form, Ka)->property("knowledge").toInt(), int(TKnowledge::Known));
-    QCOMPARE(Cell(form, Nu)->property("knowledge").toInt(), int(TKnowledge::Struggling));
-    QCOMPARE(Cell(form, Sa)->property("knowledge").toInt(), int(TKnowledge::Unseen));
-    QCOMPARE(Cell(form, Ka)->toolTip(), QStringLiteral("5 pairs, 1 slips, 0 hints"));
+    QCOMPARE(Cell(form, Nu)->property("knowledge").toInt(), int(TKnowledge::Learning));
+    QCOMPARE(Cell(form, Ki)->property("knowledge").toInt(), int(TKnowledge::Met));
+    QCOMPARE(Cell(form, Sa)->property("knowledge").toInt(), int(TKnowledge::NotMet));
+    // Only the recall misses: the mismatch of か and き is no confusion.
     const auto* pairs = form.findChild<QLabel*>(QStringLiteral("ConfusedLabel"));
-    QCOMPARE(pairs->text(), QString::fromUtf8("め / ぬ  3×\nか / き  1×"));
+    QCOMPARE(pairs->text(), QString::fromUtf8("め / ぬ  3×"));
     QVERIFY(m_scope->Recorder.Prompts.isEmpty());
+}
+
+void TestProgressForm::legendNamesEveryLevel()
+{
+    TProgressForm form(*m_images, *m_progress);
+    QStringList legend;
+    for (int level = 0; level < 4; ++level) {
+        legend << form.findChild<QLabel*>(QStringLiteral("Legend%1").arg(level))->text();
+    }
+    QVERIFY(legend[0].startsWith("not met:"));
+    QVERIFY(legend[1].startsWith("met:"));
+    QVERIFY(legend[2].startsWith("learning:"));
+    QVERIFY(legend[3].startsWith("known:"));
+    QVERIFY(legend[3].contains("two different days"));
+}
+
+void TestProgressForm::clickShowsAccuracyAndLastMet()
+{
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::vector<TKanaEvent> events{Event(TKanaEventKind::Matched, Sa, {}, now - 3 * Day),
+                                         Event(TKanaEventKind::Matched, Sa, {}, now - 2 * Day),
+                                         Event(TKanaEventKind::CalledOk, Sa),
+                                         Event(TKanaEventKind::CalledOk, Sa),
+                                         Event(TKanaEventKind::CalledOk, Sa),
+                                         Event(TKanaEventKind::CalledMiss, Sa, Ka)};
+    m_progress->Append(events);
+    TProgressForm form(*m_images, *m_progress);
+    form.show();
+    QTest::mouseClick(Cell(form, Sa), Qt::LeftButton);
+    const QString detail = form.findChild<QLabel*>(QStringLiteral("DetailLabel"))->text();
+    QVERIFY2(detail.contains("met 2 times, last met 2 days ago"), qPrintable(detail));
+    QVERIFY2(detail.contains("recalled 3 of 4 right (75%)"), qPrintable(detail));
+    QVERIFY2(detail.contains("learning"), qPrintable(detail));
+    QVERIFY(Cell(form, Ka)->toolTip().contains("not met yet"));
+}
+
+// 92 pairs matched by the picture alone: every kana met, none known.
+void TestProgressForm::pictureMatchingShowsNoKnownKana()
+{
+    std::vector<TKanaEvent> events;
+    for (int pair = 0; pair < 92; ++pair) {
+        events.push_back(Event(TKanaEventKind::Matched, pair % KanaFaceCount));
+    }
+    m_progress->Append(events);
+    TProgressForm form(*m_images, *m_progress);
+    form.show();
+    for (int face = 0; face < KanaFaceCount; ++face) {
+        QCOMPARE(Cell(form, face)->property("knowledge").toInt(), int(TKnowledge::Met));
+    }
+}
+
+void TestProgressForm::chartShowsTheLastThirtyDays()
+{
+    const QDate today = QDate::currentDate();
+    const std::int64_t noon = QDateTime(today, QTime(12, 0)).toMSecsSinceEpoch();
+    const std::vector<TKanaEvent> events{
+        Event(TKanaEventKind::Matched, Sa, {}, noon - 40 * Day), // too old to show
+        Event(TKanaEventKind::Matched, Sa, {}, noon - 29 * Day),
+        Event(TKanaEventKind::Matched, Ka, {}, noon),
+        Event(TKanaEventKind::Matched, Ki, {}, noon),
+        Event(TKanaEventKind::CalledMiss, Ki, Ka, noon),
+        Event(TKanaEventKind::CalledOk, Ki, {}, noon)};
+    m_progress->Append(events);
+    TProgressForm form(*m_images, *m_progress);
+    form.show();
+    TProgressChart* chart = form.Chart();
+    QCOMPARE(chart->FirstDay(), today.addDays(-29));
+    QCOMPARE(chart->Shown()[0].KanaMet, 1);
+    QCOMPARE(chart->Shown()[29].KanaMet, 2);
+    QCOMPARE(chart->Shown()[29].KanaRecalled, 1);
+    QCOMPARE(chart->Shown()[29].FirstTries, 1);
+    QCOMPARE(chart->Shown()[29].FirstTriesRight, 0);
+    std::int64_t shownMet = 0;
+    for (const TDayProgress& day : chart->Shown()) {
+        shownMet += day.KanaMet;
+    }
+    QCOMPARE(shownMet, 3);
+    // Drawn: today's met bar stands in the last day's slot, right of the
+    // 28-pixel kana scale and left of the 34-pixel percent scale.
+    const QImage image = chart->grab().toImage();
+    bool barSeen = false;
+    for (int x = 28 + 29 * (image.width() - 62) / 30; x < image.width() - 34 && !barSeen; ++x) {
+        barSeen = image.pixelColor(x, image.height() - 22) == TProgressChart::MetColour();
+    }
+    QVERIFY(barSeen);
+}
+
+// Wherever a background is set, the text colour comes with it, both from the palette.
+void TestProgressForm::textStaysReadableInADarkTheme()
+{
+    TProgressForm form(*m_images, *m_progress);
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+    form.setPalette(dark);
+    form.show();
+    for (int face : {Ka, Sa, N}) {
+        const QString style = Cell(form, face)->styleSheet();
+        QVERIFY2(style.contains("color: #ebebeb"), qPrintable(style));
+        const QImage cell = Cell(form, face)->grab().toImage();
+        const QColor background = cell.pixelColor(cell.width() - 3, 3);
+        QVERIFY2(background.lightness() < 128, qPrintable(background.name()));
+    }
 }
 
 void TestProgressForm::clickingACellAsksToSpeakIt()
@@ -137,7 +274,8 @@ void TestProgressForm::clickingACellAsksToSpeakIt()
 
 void TestProgressForm::resetAsksFirst()
 {
-    m_progress->AddMatched(Sa);
+    const TKanaEvent matched = Event(TKanaEventKind::Matched, Sa);
+    m_progress->Append({&matched, 1});
     TProgressForm form(*m_images, *m_progress);
     form.show();
     auto* reset = form.findChild<QPushButton*>(QStringLiteral("ResetBitBtn"));
@@ -145,11 +283,12 @@ void TestProgressForm::resetAsksFirst()
     m_scope->Recorder.NextAnswer = false;
     reset->click();
     QCOMPARE(m_progress->ReadAll()[Sa].Matched, 1);
-    QCOMPARE(Cell(form, Sa)->property("knowledge").toInt(), int(TKnowledge::Learning));
+    QCOMPARE(Cell(form, Sa)->property("knowledge").toInt(), int(TKnowledge::Met));
     m_scope->Recorder.NextAnswer = true;
     reset->click();
     QCOMPARE(m_progress->ReadAll()[Sa].Matched, 0);
-    QCOMPARE(Cell(form, Sa)->property("knowledge").toInt(), int(TKnowledge::Unseen));
+    QCOMPARE(Cell(form, Sa)->property("knowledge").toInt(), int(TKnowledge::NotMet));
+    QCOMPARE(m_progress->ReadMastery()[Sa].Met, 0);
     QCOMPARE(m_scope->Recorder.Prompts.size(), 2);
     QCOMPARE(m_scope->Recorder.Prompts.at(0).Kind, QStringLiteral("confirm"));
 }

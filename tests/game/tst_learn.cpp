@@ -1,14 +1,53 @@
-// What the game teaches: the kana spoken on selection, removal and hint, and
-// a press on another face shown and spoken as a confusion.
+// What the game teaches: the kana spoken on selection, removal and hint, a
+// press on another face shown and spoken, and the progress log: matches,
+// hints, mismatches (no confusion) and peeks at a hidden romanisation.
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
+#include "store/sqlite_connection.h"
+#include "store/sqlite_statement.h"
 
 #include "game_test_support.h"
 
 using TLines = std::vector<std::string>;
+
+namespace {
+
+// The log as "face kind [other]", in the order written.
+QStringList LoggedKinds(const std::filesystem::path& file)
+{
+    QStringList lines;
+    if (!std::filesystem::exists(file)) {
+        return lines;
+    }
+    TSqliteConnection connection(file);
+    // Nothing written yet: no log either.
+    if (!TSqliteStatement(connection, "SELECT 1 FROM sqlite_schema WHERE name = 'kana_event'")
+             .Step()) {
+        return lines;
+    }
+    TSqliteStatement row(connection, "SELECT face, kind, other FROM kana_event ORDER BY rowid");
+    while (row.Step()) {
+        QString line = QString::number(row.Integer(0)) + ' ' + QString::fromStdString(row.Text(1));
+        if (!row.IsNull(2)) {
+            line += ' ' + QString::number(row.Integer(2));
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// A game in a temporary settings folder, keeping its progress there.
+struct TStoredGame {
+    QTemporaryDir Dir;
+    TRegOptions Store{Dir.path().toStdString() + "/store.db"};
+    TTestGame Test;
+    TStoredGame() { Test.Game.FormCreate(Store); }
+};
+
+} // namespace
 
 class TestLearn : public QObject {
     Q_OBJECT
@@ -27,6 +66,11 @@ private slots:
     void progressCountsTheEvents();
     void failingStoreShowsOneErrorPerGame();
     void progressWaitsForTheWindowToAsk();
+    void mismatchIsLoggedNotConfused();
+    void peekCountsOnlyWhenHidden_data();
+    void peekCountsOnlyWhenHidden();
+    void pictureMatchingMakesNoKanaKnown();
+    void burstIsWrittenOnceASecond();
 };
 
 void TestLearn::selectionSpeaksItsFace_data()
@@ -172,18 +216,19 @@ void TestLearn::progressCountsTheEvents()
     test.Game.PressTile(1);
     test.Game.PressTile(2);
     test.Game.PressTile(5);
-    test.Game.PressTile(13); // a confusion of faces 1 and 3
+    test.Game.PressTile(13); // a mismatch of faces 1 and 3: no confusion
     test.Game.PressTile(6);
     test.Game.UndoActionExecute(); // keeps the count
     test.Game.RedoActionExecute(); // counts again
     test.Game.HintActionExecute(); // 9 and 10
     const auto counts = TKanaProgress(store.DatabasePath()).ReadAll();
     QCOMPARE(counts[0], (TKanaCounts{1, 0, 0}));
-    QCOMPARE(counts[1], (TKanaCounts{2, 1, 0}));
+    QCOMPARE(counts[1], (TKanaCounts{2, 0, 0}));
     QCOMPARE(counts[2], (TKanaCounts{0, 0, 1}));
-    QCOMPARE(counts[3], (TKanaCounts{0, 1, 0}));
-    QCOMPARE(TKanaProgress(store.DatabasePath()).MostConfused(5),
-             (std::vector<TConfusedPair>{{1, 3, 1}}));
+    QCOMPARE(counts[3], (TKanaCounts{}));
+    QVERIFY(TKanaProgress(store.DatabasePath()).MostConfused(5).empty());
+    QCOMPARE(LoggedKinds(store.DatabasePath()),
+             (QStringList{"0 matched", "1 mismatched 3", "1 matched", "1 matched", "2 hinted"}));
     QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 0);
 }
 
@@ -228,7 +273,7 @@ void TestLearn::progressWaitsForTheWindowToAsk()
     test.Game.PressTile(5);
     test.Game.PressTile(6);
     test.Game.PressTile(9);
-    test.Game.PressTile(13); // a confusion of faces 2 and 3
+    test.Game.PressTile(13); // a mismatch of faces 2 and 3
     // Still one request while the first is pending.
     QCOMPARE(test.Effects.ProgressWritesScheduled, 1);
     QVERIFY(test.Game.HasQueuedProgress());
@@ -237,14 +282,116 @@ void TestLearn::progressWaitsForTheWindowToAsk()
     const auto counts = progress.ReadAll();
     QCOMPARE(counts[0], (TKanaCounts{1, 0, 0}));
     QCOMPARE(counts[1], (TKanaCounts{1, 0, 0}));
-    QCOMPARE(counts[2], (TKanaCounts{0, 1, 0}));
-    QCOMPARE(counts[3], (TKanaCounts{0, 1, 0}));
+    QCOMPARE(counts[2], (TKanaCounts{}));
+    QCOMPARE(LoggedKinds(store.DatabasePath()),
+             (QStringList{"0 matched", "1 matched", "2 mismatched 3"}));
     // Written once: a second flush adds nothing, and the next event asks again.
     test.Game.FlushProgress();
     QCOMPARE(progress.ReadAll()[0], (TKanaCounts{1, 0, 0}));
     test.Game.PressTile(13);
     test.Game.PressTile(9);
     QCOMPARE(test.Effects.ProgressWritesScheduled, 2);
+}
+
+// 23 presses on another kana are 23 mismatches, and no confusion at all.
+void TestLearn::mismatchIsLoggedNotConfused()
+{
+    TStoredGame stored;
+    BuildBoard(stored.Test, Spread({1, 9}));
+    stored.Test.Game.PressTile(1);
+    for (int press = 0; press < 23; ++press) {
+        stored.Test.Game.PressTile(9);
+    }
+    const TKanaProgress progress(stored.Store.DatabasePath());
+    QVERIFY(progress.MostConfused(5).empty());
+    QCOMPARE(progress.ReadAll()[0], TKanaCounts{});
+    QCOMPARE(LoggedKinds(stored.Store.DatabasePath()), QStringList(23, "0 mismatched 2"));
+}
+
+void TestLearn::peekCountsOnlyWhenHidden_data()
+{
+    QTest::addColumn<int>("romaji");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("peeked");
+    QTest::newRow("never") << 0 << false << true;
+    QTest::newRow("never, selected") << 0 << true << true;
+    QTest::newRow("selected tile only") << 1 << false << true;
+    QTest::newRow("selected tile only, selected") << 1 << true << false;
+    QTest::newRow("always") << 2 << false << false;
+}
+
+void TestLearn::peekCountsOnlyWhenHidden()
+{
+    QFETCH(int, romaji);
+    QFETCH(bool, selected);
+    QFETCH(bool, peeked);
+    TStoredGame stored;
+    stored.Test.Game.SetRomaji(romaji);
+    BuildBoard(stored.Test, Spread({1, 9}));
+    if (selected) {
+        stored.Test.Game.PressTile(9);
+    }
+    stored.Test.Game.RomajiLookedUp(9);
+    stored.Test.Game.RomajiLookedUp(0); // beside every tile
+    QCOMPARE(LoggedKinds(stored.Store.DatabasePath()),
+             peeked ? QStringList{"2 peeked"} : QStringList{});
+    if (peeked) {
+        TSqliteConnection connection(stored.Store.DatabasePath());
+        TSqliteStatement setting(connection, "SELECT DISTINCT romaji FROM kana_event");
+        QVERIFY(setting.Step());
+        QCOMPARE(int(setting.Integer(0)), romaji);
+    }
+}
+
+// A player who only matches pictures, with romanisation never shown, wins a
+// whole game and knows no kana for it.
+void TestLearn::pictureMatchingMakesNoKanaKnown()
+{
+    TStoredGame stored;
+    TGameControl& game = stored.Test.Game;
+    game.SetRomaji(0);
+    game.PlayDeal(4242);
+    int shuffles = 0;
+    while (game.Board().PresentCount() > 0 && shuffles < 50) {
+        if (const auto pair = game.Board().FindMove()) {
+            game.PressTile(pair->First);
+            game.PressTile(pair->Second);
+        } else {
+            game.ShuffleActionExecute();
+            ++shuffles;
+        }
+    }
+    QCOMPARE(game.Board().PresentCount(), 0);
+    const QStringList kinds = LoggedKinds(stored.Store.DatabasePath());
+    QCOMPARE(kinds.size(), 92);
+    QCOMPARE(kinds.filter(QStringLiteral(" matched")).size(), 92);
+    const auto mastery = TKanaProgress(stored.Store.DatabasePath()).ReadMastery();
+    std::int64_t met = 0;
+    for (const TKanaMastery& face : mastery) {
+        QVERIFY(!face.Known);
+        QCOMPARE(face.Recalled + face.Missed, 0);
+        met += face.Met;
+    }
+    QCOMPARE(met, 92);
+}
+
+// Events of a burst go in one write: the window is asked to wait out the
+// rest of the second since the last write.
+void TestLearn::burstIsWrittenOnceASecond()
+{
+    TStoredGame stored;
+    stored.Test.Effects.DeferProgressWrites = true;
+    TGameControl& game = stored.Test.Game;
+    QCOMPARE(game.ProgressWriteDelay(), std::chrono::milliseconds{0});
+    BuildBoard(stored.Test, Spread({1, 2}));
+    for (int press = 0; press < 500; ++press) {
+        game.HintActionExecute();
+    }
+    QCOMPARE(stored.Test.Effects.ProgressWritesScheduled, 1);
+    game.FlushProgress();
+    QCOMPARE(LoggedKinds(stored.Store.DatabasePath()), QStringList(500, "0 hinted"));
+    QVERIFY(game.ProgressWriteDelay() > std::chrono::milliseconds{0});
+    QVERIFY(game.ProgressWriteDelay() <= std::chrono::milliseconds{1000});
 }
 
 QTEST_GUILESS_MAIN(TestLearn)

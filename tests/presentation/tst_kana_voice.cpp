@@ -1,61 +1,33 @@
-// The spoken clips as compiled in (46 PCM WAV files, length, loudness, trim)
-// and the voice that plays them, which must stay quiet without an audio output.
+// The spoken clips as compiled in (46 PCM WAV files, length, loudness, trim,
+// the silent tail) and the voice that plays them, which loads Qt Multimedia
+// only when first asked to speak and stays quiet without an audio output.
 #include <cmath>
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
 #include <QRegularExpression>
 #include <QTest>
-#include <QtEndian>
 
-#include "presentation/face_table.h"
+#include "board/face_table.h"
 #include "presentation/kana_voice.h"
+#include "tests/presentation/wav_clip.h"
 
 namespace {
 
-struct TClip {
-    int Format = 0, Channels = 0, Rate = 0, Bits = 0;
-    QList<qint16> Samples;
-};
-
-// Reads the RIFF chunks of a WAV file; an empty clip when they are not there.
-TClip ReadClip(const QString& path)
+// Whether Qt Multimedia is mapped into this process.
+bool MultimediaLoaded()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
-        return {};
-    }
-    TClip clip;
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const auto size = qsizetype(qFromLittleEndian<quint32>(bytes.constData() + at + 4));
-        const char* body = bytes.constData() + at + 8;
-        if (at + 8 + size > bytes.size()) {
-            return {};
-        }
-        if (id == "fmt " && size >= 16) {
-            clip.Format = qFromLittleEndian<quint16>(body);
-            clip.Channels = qFromLittleEndian<quint16>(body + 2);
-            clip.Rate = int(qFromLittleEndian<quint32>(body + 4));
-            clip.Bits = qFromLittleEndian<quint16>(body + 14);
-        } else if (id == "data") {
-            for (qsizetype i = 0; i + 1 < size; i += 2) {
-                clip.Samples.append(qFromLittleEndian<qint16>(body + i));
-            }
-        }
-        at += 8 + size + (size & 1);
-    }
-    return clip;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
 }
 
-QString ClipPath(int face)
+// How many samples at the end of the clip are exactly zero.
+qsizetype SilentTail(const QList<qint16>& samples)
 {
-    return TKanaVoice::ClipUrl(face).toString().mid(3); // qrc:/... -> :/...
+    qsizetype count = 0;
+    while (count < samples.size() && samples[samples.size() - 1 - count] == 0) {
+        ++count;
+    }
+    return count;
 }
 
 double Rms(const QList<qint16>& samples, qsizetype from, qsizetype count)
@@ -80,24 +52,28 @@ private slots:
     void init();
     void clipIsSpeechInPcm_data();
     void clipIsSpeechInPcm();
+    void clipEndsInSilence_data();
+    void clipEndsInSilence();
+    void oAndWoShareOneClip();
     void clipsShareOneLoudness();
+    void multimediaLoadsOnFirstUse();
     void clipUrlsNameTheFaces();
     void staysQuietWithoutOutput();
     void ignoresOtherNumbers();
-
-private:
-    bool m_hasOutput = false;
 };
 
-// Qt's audio back end says once that it found no sound server; that is not a press.
+// The first test loads the module, whose output settles the others.
 void TestKanaVoice::initTestCase()
 {
-    m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+    QVERIFY(!MultimediaLoaded());
 }
 
 void TestKanaVoice::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // Qt's audio back end says once that it found no sound server; that is not a press.
+    if (QByteArray(QTest::currentTestFunction()) != "multimediaLoadsOnFirstUse") {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    }
 }
 
 void TestKanaVoice::clipIsSpeechInPcm_data()
@@ -119,8 +95,9 @@ void TestKanaVoice::clipIsSpeechInPcm()
     const double seconds = double(clip.Samples.size()) / Rate;
     QVERIFY2(seconds >= 0.2 && seconds <= 1.5, qPrintable(QString::number(seconds)));
     QVERIFY(Rms(clip.Samples, 0, clip.Samples.size()) > 0.05);
-    // Trimmed: speech within 40 ms of either end; faded: no click at the cut.
-    const qsizetype n = clip.Samples.size();
+    // Trimmed: speech within 40 ms of either end of the sound, which the
+    // silent tail follows; faded: no click at the cut.
+    const qsizetype n = clip.Samples.size() - SilentTail(clip.Samples);
     const double loudest = [&] {
         double most = 0;
         for (qsizetype at = 0; at + Window <= n; at += Window) {
@@ -131,7 +108,41 @@ void TestKanaVoice::clipIsSpeechInPcm()
     QVERIFY(Rms(clip.Samples, 0, 4 * Window) > 0.03 * loudest / 2);
     QVERIFY(Rms(clip.Samples, n - 4 * Window, 4 * Window) > 0.03 * loudest / 2);
     QVERIFY(std::abs(clip.Samples.first()) < 200);
-    QVERIFY(std::abs(clip.Samples.last()) < 200);
+    // The fade's last step before the silence: within 2 % of full scale.
+    QVERIFY(std::abs(clip.Samples[n - 1]) < 655);
+}
+
+void TestKanaVoice::clipEndsInSilence_data()
+{
+    clipIsSpeechInPcm_data();
+}
+
+// A sound server may drop the last hundredths of a stream: they must be silence.
+void TestKanaVoice::clipEndsInSilence()
+{
+    QFETCH(int, face);
+    const TClip clip = ReadClip(ClipPath(face));
+    QVERIFY(!clip.Samples.isEmpty());
+    QVERIFY2(SilentTail(clip.Samples) >= Rate / 5,
+             qPrintable(QStringLiteral("%1 ms").arg(SilentTail(clip.Samples) * 1000 / Rate)));
+    QVERIFY(SilentTail(clip.Samples) <= Rate * 3 / 10);
+}
+
+// を is read "o" today, as お is.
+void TestKanaVoice::oAndWoShareOneClip()
+{
+    const auto faceOf = [](const char* character) {
+        for (std::size_t face = 0; face < FaceTable.size(); ++face) {
+            if (QByteArray(FaceTable[face].Character) == character) {
+                return int(face);
+            }
+        }
+        return -1;
+    };
+    const TClip o = ReadClip(ClipPath(faceOf("お")));
+    QVERIFY(!o.Samples.isEmpty());
+    QCOMPARE(ReadClip(ClipPath(faceOf("を"))).Samples, o.Samples);
+    QVERIFY(ReadClip(ClipPath(faceOf("わ"))).Samples != o.Samples);
 }
 
 void TestKanaVoice::clipsShareOneLoudness()
@@ -156,17 +167,26 @@ void TestKanaVoice::clipUrlsNameTheFaces()
     QVERIFY(!QFile::exists(ClipPath(46)));
 }
 
-// No output (as on a build machine): every call returns at once, loads nothing and logs nothing.
+// The game starts without Qt Multimedia; the first voice to speak loads it,
+// with the module, from where this build put it.
+void TestKanaVoice::multimediaLoadsOnFirstUse()
+{
+    TKanaVoice voice;
+    QCoreApplication::processEvents();
+    QVERIFY(!MultimediaLoaded());
+    QVERIFY(!voice.IsSilent()); // not yet looked for
+    voice.Preload();
+    QVERIFY(MultimediaLoaded());
+}
+
+// No output (as on a build machine): every call returns at once and logs nothing.
 void TestKanaVoice::staysQuietWithoutOutput()
 {
-    if (m_hasOutput) {
+    TKanaVoice voice;
+    voice.Preload();
+    if (!voice.IsSilent()) {
         QSKIP("this machine has an audio output");
     }
-    TKanaVoice voice;
-    QVERIFY(!voice.IsSilent()); // not yet looked for an output
-    QCoreApplication::processEvents();
-    QVERIFY(voice.IsSilent());
-    QVERIFY(voice.findChildren<QObject*>().isEmpty());
     for (int face = 0; face < SpokenFaceCount; ++face) {
         voice.Speak(face);
         voice.SpeakTwo(face, SpokenFaceCount - 1 - face);
@@ -186,7 +206,8 @@ void TestKanaVoice::ignoresOtherNumbers()
     voice.SpeakTwo(-1, 3);
     voice.SpeakTwo(3, -1);
     voice.Stop();
-    QVERIFY(voice.IsSilent() == !m_hasOutput);
+    QTest::qWait(20);
+    QVERIFY(voice.findChildren<QObject*>().isEmpty());
 }
 
 QTEST_MAIN(TestKanaVoice)

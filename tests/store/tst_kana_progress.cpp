@@ -1,7 +1,11 @@
-// The kana progress store: counting, ordering, reset, refused faces, living in
-// one file with the settings and scores, and foreign or damaged progress tables.
+// The kana progress store: the event log and the totals it adds to, game
+// numbers, what makes a kana known, the days, ordering, reset, refused faces,
+// living in one file with the settings and scores, older files, and foreign
+// or damaged progress tables.
+#include <QElapsedTimer>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "store/kana_progress.h"
@@ -29,6 +33,32 @@ void WriteSettingsAndScore(const std::filesystem::path& file)
     options.AddScore("Ann", "0:01:00", 1, "Babel");
 }
 
+using K = TKanaEventKind;
+
+constexpr std::int64_t Day = 24 * 60 * 60 * 1000;
+// 2026-03-02 10:00 UTC; the tests run in UTC, so local days are UTC days.
+constexpr std::int64_t Monday = 1772445600000;
+
+TKanaEvent Event(K kind, int face, std::optional<int> other = std::nullopt,
+                 std::int64_t at = Monday, std::int64_t game = 1)
+{
+    TKanaEvent event;
+    event.At = at;
+    event.Game = game;
+    event.Romaji = 2;
+    event.Face = face;
+    event.Kind = kind;
+    event.Other = other;
+    return event;
+}
+
+// One event in a transaction of its own; true when it was written.
+bool Add(TKanaProgress& progress, K kind, int face, std::optional<int> other = std::nullopt)
+{
+    const TKanaEvent event = Event(kind, face, other);
+    return progress.Append({&event, 1}) == 1;
+}
+
 struct TOperation {
     const char* Name;
     std::function<void(TKanaProgress&)> Run;
@@ -37,11 +67,13 @@ struct TOperation {
 const std::vector<TOperation>& AllOperations()
 {
     static const std::vector<TOperation> operations{
-        {"AddMatched", [](TKanaProgress& p) { p.AddMatched(1); }},
-        {"AddHinted", [](TKanaProgress& p) { p.AddHinted(1); }},
-        {"AddConfusion", [](TKanaProgress& p) { p.AddConfusion(1, 2); }},
+        {"Append matched", [](TKanaProgress& p) { Add(p, K::Matched, 1); }},
+        {"Append hinted", [](TKanaProgress& p) { Add(p, K::Hinted, 1); }},
+        {"Append miss", [](TKanaProgress& p) { Add(p, K::PairedMiss, 1, 2); }},
         {"ReadAll", [](TKanaProgress& p) { p.ReadAll(); }},
         {"MostConfused", [](TKanaProgress& p) { p.MostConfused(5); }},
+        {"ReadMastery", [](TKanaProgress& p) { p.ReadMastery(); }},
+        {"ReadDays", [](TKanaProgress& p) { p.ReadDays(0); }},
         {"Reset", [](TKanaProgress& p) { p.Reset(); }},
     };
     return operations;
@@ -53,6 +85,7 @@ class TstKanaProgress : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qputenv("TZ", "UTC"); }
     void init()
     {
         m_config = std::make_unique<TTestConfig>();
@@ -76,6 +109,16 @@ private slots:
     void DamagedCountIsReported_data();
     void DamagedCountIsReported();
     void NotADatabaseIsReported();
+    void LogKeepsEachEventAsGiven();
+    void GamesAreNumberedForGood();
+    void OnlyRecallMissesAreConfusions();
+    void KnownMeansRecalled_data();
+    void KnownMeansRecalled();
+    void LastMetIsTheLatestMatch();
+    void DaysCountKanaAndFirstTries();
+    void OlderFileGainsTheLog_data();
+    void OlderFileGainsTheLog();
+    void ReadsDoNotWaitForAWriter();
 
 private:
     std::filesystem::path File() const { return m_config->DatabasePath(); }
@@ -85,12 +128,12 @@ private:
 void TstKanaProgress::CountsEachEventOnItsFace()
 {
     TKanaProgress progress(File());
-    QVERIFY(progress.AddMatched(3));
-    QVERIFY(progress.AddMatched(3));
-    QVERIFY(progress.AddHinted(3));
-    QVERIFY(progress.AddHinted(45));
-    QVERIFY(progress.AddConfusion(35, 17));
-    QVERIFY(progress.AddConfusion(0, 35));
+    QVERIFY(Add(progress, K::Matched, 3));
+    QVERIFY(Add(progress, K::Matched, 3));
+    QVERIFY(Add(progress, K::Hinted, 3));
+    QVERIFY(Add(progress, K::Hinted, 45));
+    QVERIFY(Add(progress, K::PairedMiss, 35, 17));
+    QVERIFY(Add(progress, K::PairedMiss, 0, 35));
 
     std::array<TKanaCounts, KanaFaceCount> expected{};
     expected[3] = {2, 0, 1};
@@ -117,8 +160,8 @@ void TstKanaProgress::ConfusionKeepsTheLowerFaceFirst()
     QFETCH(int, first);
     QFETCH(int, second);
     TKanaProgress progress(File());
-    QVERIFY(progress.AddConfusion(first, second));
-    QVERIFY(progress.AddConfusion(second, first));
+    QVERIFY(Add(progress, K::PairedMiss, first, second));
+    QVERIFY(Add(progress, K::PairedMiss, second, first));
     QCOMPARE(TRawDatabase(File()).Query("SELECT * FROM kana_confusion"), QStringList{"17|35|2"});
     QCOMPARE(progress.MostConfused(10), (std::vector<TConfusedPair>{{17, 35, 2}}));
 }
@@ -130,7 +173,7 @@ void TstKanaProgress::MostConfusedComeFirst()
         {4, 5, 1}, {20, 2, 3}, {9, 31, 2}, {7, 6, 3}, {44, 45, 1}};
     for (const auto& [a, b, times] : events) {
         for (int i = 0; i < times; ++i) {
-            progress.AddConfusion(a, b);
+            Add(progress, K::PairedMiss, a, b);
         }
     }
     const std::vector<TConfusedPair> all{{2, 20, 3}, {6, 7, 3}, {9, 31, 2}, {4, 5, 1}, {44, 45, 1}};
@@ -162,14 +205,14 @@ void TstKanaProgress::RefusesFacesOutsideTheTable()
     QFETCH(int, first);
     QFETCH(int, second);
     TKanaProgress progress(File());
-    progress.AddMatched(10);
+    Add(progress, K::Matched, 10);
     bool stored = true;
     if (event == "matched") {
-        stored = progress.AddMatched(first);
+        stored = Add(progress, K::Matched, first);
     } else if (event == "hinted") {
-        stored = progress.AddHinted(first);
+        stored = Add(progress, K::Hinted, first);
     } else {
-        stored = progress.AddConfusion(first, second);
+        stored = Add(progress, K::PairedMiss, first, second);
     }
     QVERIFY(!stored);
     TRawDatabase raw(File());
@@ -182,16 +225,16 @@ void TstKanaProgress::ResetEmptiesBothTables()
     WriteSettingsAndScore(File());
     const QStringList settings = RegistryRows(File());
     TKanaProgress progress(File());
-    progress.AddMatched(1);
-    progress.AddHinted(2);
-    progress.AddConfusion(3, 4);
+    Add(progress, K::Matched, 1);
+    Add(progress, K::Hinted, 2);
+    Add(progress, K::PairedMiss, 3, 4);
     progress.Reset();
     QCOMPARE(progress.ReadAll(), (std::array<TKanaCounts, KanaFaceCount>{}));
     QVERIFY(progress.MostConfused(5).empty());
     TRawDatabase raw(File());
     QCOMPARE(raw.Query("SELECT count(*) FROM kana_progress, kana_confusion"), QStringList{"0"});
     QCOMPARE(RegistryRows(File()), settings);
-    progress.AddMatched(1);
+    Add(progress, K::Matched, 1);
     QCOMPARE(progress.ReadAll()[1].Matched, 1);
 }
 
@@ -221,15 +264,15 @@ void TstKanaProgress::LivesBesideSettings()
     QFETCH(bool, progressFirst);
     TKanaProgress progress(File());
     if (progressFirst) {
-        QVERIFY(progress.AddMatched(8));
+        QVERIFY(Add(progress, K::Matched, 8));
     }
     WriteSettingsAndScore(File());
     const QStringList settings = RegistryRows(File());
     if (!progressFirst) {
-        QVERIFY(progress.AddMatched(8));
+        QVERIFY(Add(progress, K::Matched, 8));
     }
-    progress.AddConfusion(8, 9);
-    progress.AddHinted(9);
+    Add(progress, K::PairedMiss, 8, 9);
+    Add(progress, K::Hinted, 9);
     QCOMPARE(RegistryRows(File()), settings);
 
     TRegOptions options(File());
@@ -241,13 +284,16 @@ void TstKanaProgress::LivesBesideSettings()
     QCOMPARE(progress.ReadAll()[9], (TKanaCounts{0, 1, 1}));
     QCOMPARE(TRawDatabase(File()).Query(
                  "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"),
-             (QStringList{"kana_confusion", "kana_progress", "key", "value"}));
+             (QStringList{"kana_confusion", "kana_event", "kana_progress", "key", "value"}));
 }
 
-// Only the two progress tables are welcome beside a store still to be made.
+// Only the progress tables are welcome beside a store still to be made.
 void TstKanaProgress::SettingsRefuseOtherTablesStill()
 {
-    TKanaProgress(File()).AddMatched(1);
+    {
+        TKanaProgress progress(File());
+        Add(progress, K::Matched, 1);
+    }
     TRawDatabase(File()).Exec("CREATE TABLE notes(text)");
     const QByteArray before = FileBytes(File());
     TRegOptions options(File());
@@ -281,6 +327,23 @@ void TstKanaProgress::ForeignTableIsLeftUnchanged_data()
         << QByteArray("CREATE TABLE kana_confusion(face_a INTEGER, face_b INTEGER, count INTEGER "
                       "NOT NULL); INSERT INTO kana_confusion VALUES(1, 2, 7);")
         << "kana_confusion";
+    QTest::newRow("log kind as integer")
+        << QByteArray("CREATE TABLE kana_event(at INTEGER NOT NULL, game INTEGER NOT NULL, mode "
+                      "INTEGER NOT NULL, romaji INTEGER NOT NULL, face INTEGER NOT NULL, kind "
+                      "INTEGER NOT NULL, other INTEGER, ms INTEGER);")
+        << "kana_event";
+    QTest::newRow("log without reaction time")
+        << QByteArray("CREATE TABLE kana_event(at INTEGER NOT NULL, game INTEGER NOT NULL, mode "
+                      "INTEGER NOT NULL, romaji INTEGER NOT NULL, face INTEGER NOT NULL, kind "
+                      "TEXT NOT NULL, other INTEGER); INSERT INTO kana_event VALUES(1, 1, 0, 2, 3, "
+                      "'matched', NULL);")
+        << "kana_event";
+    QTest::newRow("log as a view")
+        << QByteArray("CREATE VIEW kana_event AS SELECT 1 AS at;") << "kana_event";
+    QTest::newRow("mastery as a table")
+        << QByteArray(
+               "CREATE TABLE kana_mastery(face, known); INSERT INTO kana_mastery VALUES(1, 1);")
+        << "kana_mastery";
     QTest::newRow("pair count as real")
         << QByteArray("CREATE TABLE kana_confusion(face_a INTEGER, face_b INTEGER, count REAL NOT "
                       "NULL, PRIMARY KEY (face_a, face_b));")
@@ -329,7 +392,7 @@ void TstKanaProgress::DamagedCountIsReported()
 {
     QFETCH(QByteArray, sql);
     TKanaProgress progress(File());
-    progress.AddConfusion(4, 5);
+    Add(progress, K::PairedMiss, 4, 5);
     TRawDatabase(File()).Exec(sql.toStdString());
     const QString error = ErrorOf([&] {
         progress.ReadAll();
@@ -351,6 +414,207 @@ void TstKanaProgress::NotADatabaseIsReported()
         QVERIFY2(error.contains("The progress of the kana could not be"), operation.Name);
     }
     QCOMPARE(FileBytes(File()), before);
+}
+
+void TstKanaProgress::LogKeepsEachEventAsGiven()
+{
+    TKanaProgress progress(File());
+    TKanaEvent peek = Event(K::Peeked, 7, std::nullopt, Monday + 5);
+    peek.Romaji = 0;
+    TKanaEvent miss = Event(K::CalledMiss, 9, 12, Monday + 6);
+    miss.Mode = 1;
+    miss.Ms = 1830;
+    const std::vector<TKanaEvent> events{Event(K::Matched, 3), peek, miss,
+                                         Event(K::Mismatched, 45, 0, Monday + 7)};
+    QCOMPARE(progress.Append(events), 4);
+    QCOMPARE(TRawDatabase(File()).Query("SELECT at, game, mode, romaji, face, kind, "
+                                        "coalesce(other, 'none'), coalesce(ms, 'none') "
+                                        "FROM kana_event ORDER BY rowid"),
+             (QStringList{"1772445600000|1|0|2|3|matched|none|none",
+                          "1772445600005|1|0|0|7|peeked|none|none",
+                          "1772445600006|1|1|2|9|called_miss|12|1830",
+                          "1772445600007|1|0|2|45|mismatched|0|none"}));
+    // A batch with a bad event writes the others.
+    const std::vector<TKanaEvent> mixed{Event(K::Matched, 46), Event(K::Hinted, 1),
+                                        Event(K::Mismatched, 2, 2)};
+    QCOMPARE(progress.Append(mixed), 1);
+    QCOMPARE(TRawDatabase(File()).Query("SELECT count(*) FROM kana_event"), QStringList{"5"});
+}
+
+// Each run counts its games from 1; the log gives each the next number it has not used.
+void TstKanaProgress::GamesAreNumberedForGood()
+{
+    {
+        TKanaProgress run(File());
+        const std::vector<TKanaEvent> events{Event(K::Matched, 1, {}, Monday, 1),
+                                             Event(K::Matched, 2, {}, Monday, 2)};
+        run.Append(events);
+        const TKanaEvent later = Event(K::Hinted, 3, {}, Monday, 2);
+        run.Append({&later, 1});
+    }
+    TKanaProgress next(File());
+    const std::vector<TKanaEvent> events{Event(K::Matched, 4, {}, Monday, 1),
+                                         Event(K::Matched, 5, {}, Monday, 3)};
+    next.Append(events);
+    QCOMPARE(TRawDatabase(File()).Query("SELECT face, game FROM kana_event ORDER BY rowid"),
+             (QStringList{"1|1", "2|2", "3|2", "4|3", "5|4"}));
+}
+
+// A press on another kana in plain play is logged, and is no confusion.
+void TstKanaProgress::OnlyRecallMissesAreConfusions()
+{
+    TKanaProgress progress(File());
+    for (int i = 0; i < 23; ++i) {
+        QVERIFY(Add(progress, K::Mismatched, 10, 45));
+    }
+    QVERIFY(Add(progress, K::CalledOk, 10));
+    QVERIFY(progress.MostConfused(5).empty());
+    QCOMPARE(progress.ReadAll()[10], TKanaCounts{});
+    QVERIFY(Add(progress, K::CalledMiss, 10, 45));
+    QVERIFY(Add(progress, K::PairedMiss, 45, 10));
+    QCOMPARE(progress.MostConfused(5), (std::vector<TConfusedPair>{{10, 45, 2}}));
+    QCOMPARE(progress.ReadAll()[45].Confused, 2);
+}
+
+void TstKanaProgress::KnownMeansRecalled_data()
+{
+    // Each event: kind letter (m matched, h hinted, p peeked, c/C called ok/miss,
+    // r/R paired ok/miss) and the day it falls on.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("recalled");
+    QTest::addColumn<int>("missed");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("matched only, many days") << "m0 m0 m1 m1 m2 m3 m4 h4 p5" << 0 << 0 << false;
+    QTest::newRow("recalled twice on one day") << "c0 r0 c0" << 3 << 0 << false;
+    QTest::newRow("recalled on two days") << "c0 r1" << 2 << 0 << true;
+    QTest::newRow("missed after, still more right") << "c0 r1 C2 R2 c2" << 3 << 2 << true;
+    QTest::newRow("more wrong of the last five") << "c0 r1 C2 R2 c2 C3" << 3 << 3 << false;
+    QTest::newRow("old misses forgotten") << "C0 C0 C0 C0 c1 c1 c2" << 3 << 4 << true;
+    QTest::newRow("missed only") << "C0 R1" << 0 << 2 << false;
+}
+
+void TstKanaProgress::KnownMeansRecalled()
+{
+    QFETCH(QString, events);
+    QFETCH(int, recalled);
+    QFETCH(int, missed);
+    QFETCH(bool, known);
+    const std::map<QChar, K> kinds{{'m', K::Matched},   {'h', K::Hinted},     {'p', K::Peeked},
+                                   {'c', K::CalledOk},  {'C', K::CalledMiss}, {'r', K::PairedOk},
+                                   {'R', K::PairedMiss}};
+    std::vector<TKanaEvent> log;
+    for (const QString& item : events.split(' ')) {
+        const K kind = kinds.at(item[0]);
+        const std::optional<int> other = IsRecallMiss(kind) ? std::optional<int>(6) : std::nullopt;
+        log.push_back(Event(kind, 5, other, Monday + item.mid(1).toInt() * Day + int(log.size())));
+    }
+    TKanaProgress progress(File());
+    progress.Append(log);
+    const TKanaMastery face = progress.ReadMastery()[5];
+    QCOMPARE(face.Recalled, recalled);
+    QCOMPARE(face.Missed, missed);
+    QCOMPARE(face.Known, known);
+    QCOMPARE(face.Met, std::int64_t(events.count('m')));
+    QCOMPARE(TRawDatabase(File()).Query("SELECT face, met, recalled, missed, known FROM "
+                                        "kana_mastery WHERE face = 5"),
+             QStringList{QStringLiteral("5|%1|%2|%3|%4")
+                             .arg(face.Met)
+                             .arg(recalled)
+                             .arg(missed)
+                             .arg(known ? 1 : 0)});
+    QCOMPARE(TRawDatabase(File()).Query("SELECT count(*) FROM kana_mastery WHERE known"),
+             QStringList{known ? "1" : "0"});
+}
+
+void TstKanaProgress::LastMetIsTheLatestMatch()
+{
+    TKanaProgress progress(File());
+    const std::vector<TKanaEvent> events{Event(K::Matched, 2, {}, Monday + Day),
+                                         Event(K::Matched, 2, {}, Monday),
+                                         Event(K::Hinted, 2, {}, Monday + 2 * Day)};
+    progress.Append(events);
+    const auto mastery = progress.ReadMastery();
+    QCOMPARE(mastery[2].LastMetAt, std::optional<std::int64_t>(Monday + Day));
+    QCOMPARE(mastery[3].LastMetAt, std::nullopt);
+    QCOMPARE(mastery[2].Met, 2);
+}
+
+void TstKanaProgress::DaysCountKanaAndFirstTries()
+{
+    TKanaProgress progress(File());
+    const std::vector<TKanaEvent> events{
+        Event(K::Matched, 1, {}, Monday - 2 * Day), // before the range asked for
+        Event(K::Matched, 1, {}, Monday),
+        Event(K::Matched, 1, {}, Monday + 1),
+        Event(K::Matched, 2, {}, Monday + 2),
+        Event(K::CalledMiss, 3, 4, Monday + 3, 1), // first try in game 1: wrong
+        Event(K::CalledOk, 3, {}, Monday + 4, 1),
+        Event(K::CalledOk, 3, {}, Monday + 5, 2), // first try in game 2: right
+        Event(K::PairedOk, 5, {}, Monday + Day, 3),
+    };
+    progress.Append(events);
+    QCOMPARE(progress.ReadDays(Monday - Day),
+             (std::vector<TDayProgress>{{"2026-03-02", 2, 1, 2, 1}, {"2026-03-03", 0, 1, 1, 1}}));
+}
+
+void TstKanaProgress::OlderFileGainsTheLog_data()
+{
+    QTest::addColumn<bool>("withTables");
+    QTest::newRow("with the two tables") << true;
+    QTest::newRow("without them") << false;
+}
+
+void TstKanaProgress::OlderFileGainsTheLog()
+{
+    QFETCH(bool, withTables);
+    WriteSettingsAndScore(File());
+    if (withTables) {
+        TRawDatabase(File()).Exec(
+            "CREATE TABLE kana_progress(face INTEGER PRIMARY KEY CHECK (face BETWEEN 0 AND 45), "
+            "matched INTEGER NOT NULL DEFAULT 0, confused INTEGER NOT NULL DEFAULT 0, "
+            "hinted INTEGER NOT NULL DEFAULT 0);"
+            "CREATE TABLE kana_confusion(face_a INTEGER, face_b INTEGER, count INTEGER NOT NULL, "
+            "PRIMARY KEY (face_a, face_b), CHECK (face_a < face_b));"
+            "INSERT INTO kana_progress VALUES(4, 7, 2, 1); INSERT INTO kana_confusion VALUES(4, 9, "
+            "2);");
+    }
+    const QStringList settings = RegistryRows(File());
+    const QByteArray before = FileBytes(File());
+    TKanaProgress progress(File());
+    const TKanaCounts stored = withTables ? TKanaCounts{7, 2, 1} : TKanaCounts{};
+    QCOMPARE(progress.ReadAll()[4], stored);
+    QCOMPARE(progress.ReadMastery()[4], TKanaMastery{});
+    QVERIFY(progress.ReadDays(0).empty());
+    QCOMPARE(FileBytes(File()), before);
+
+    QVERIFY(Add(progress, K::Matched, 4));
+    const TKanaCounts added = withTables ? TKanaCounts{8, 2, 1} : TKanaCounts{1, 0, 0};
+    QCOMPARE(progress.ReadAll()[4], added);
+    QCOMPARE(progress.MostConfused(3).size(), std::size_t(withTables ? 1 : 0));
+    QCOMPARE(progress.ReadMastery()[4].Met, 1);
+    QCOMPARE(RegistryRows(File()), settings);
+    QCOMPARE(TRawDatabase(File()).Query("SELECT type, name FROM sqlite_schema WHERE name LIKE "
+                                        "'kana%' ORDER BY name"),
+             (QStringList{"table|kana_confusion", "table|kana_event", "view|kana_mastery",
+                          "table|kana_progress"}));
+}
+
+// Another program in the middle of a write: every read answers at once.
+void TstKanaProgress::ReadsDoNotWaitForAWriter()
+{
+    TKanaProgress progress(File());
+    QVERIFY(Add(progress, K::Matched, 4));
+    TRawDatabase writer(File());
+    writer.Exec("BEGIN IMMEDIATE; INSERT INTO kana_progress VALUES(9, 1, 0, 0);");
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(progress.ReadAll()[4].Matched, 1);
+    QCOMPARE(progress.ReadMastery()[4].Met, 1);
+    QCOMPARE(progress.ReadDays(0).size(), 1U);
+    QVERIFY(progress.MostConfused(3).empty());
+    // Far below the ten seconds a writer would wait.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    writer.Exec("ROLLBACK");
 }
 
 QTEST_MAIN(TstKanaProgress)

@@ -3,11 +3,13 @@
 
 Usage: voicegen.py <output folder>
 
-The faces, in atlas cell order, are read from presentation/face_table.h. Each
+The faces, in atlas cell order, are read from board/face_table.h. Each
 kana is spoken by espeak-ng (the kana itself: the Japanese voice reads Latin
 letters as English), then trimmed of leading and trailing silence, faded at
 both ends and scaled to one loudness here, in plain integer and float
-arithmetic, so that a rerun writes the same bytes.
+arithmetic, so that a rerun writes the same bytes. Every clip ends in 250 ms
+of digital silence: an audio server may drop the last few hundredths of a
+second of a stream as it closes, and this way that is silence, not the vowel.
 """
 
 import array
@@ -20,7 +22,7 @@ import tempfile
 import wave
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-FACE_TABLE = ROOT / "presentation" / "face_table.h"
+FACE_TABLE = ROOT / "board" / "face_table.h"
 
 VOICE = "ja"
 WORDS_PER_MINUTE = "130"  # slower than espeak-ng's 175, for learners
@@ -33,7 +35,9 @@ TARGET_RMS = 0.12 * 32767  # loudness of the speech windows, about -18 dBFS
 PEAK_LIMIT = 0.89 * 32767  # about -1 dBFS
 # Said alone, ん is a nasal of 0.1 s that no speed lengthens; doubled it is held
 # as a learner hears it at the end of a word.
-SPOKEN = {"ん": "んん"}
+SPOKEN = {"ん": "んん", "を": "お"}
+# を is read "o" in modern Japanese, as お is: both faces get the same clip.
+TAIL = RATE // 4  # 250 ms of digital silence after the speech
 
 
 def read_faces():
@@ -85,6 +89,7 @@ def shape(samples, speech_rms):
     for i, s in enumerate(samples):
         ramp = min(1.0, (i + 1) / FADE, (count - i) / FADE)
         out.append(int(round(s * gain * ramp)))
+    out.extend([0] * TAIL)
     return out
 
 

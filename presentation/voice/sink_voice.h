@@ -1,0 +1,53 @@
+// The voice module: plays each clip through a fresh Qt Multimedia audio sink
+// fed from memory. A reused player asked the sound server for a smaller
+// buffer at every play until clips fell silent; a new sink per play starts
+// from the same request every time.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QAudioDevice>
+#include <QBuffer>
+#include <QObject>
+
+#include "presentation/voice/clip_pcm.h"
+#include "presentation/voice_player.h"
+
+class QAudioSink;
+
+class TSinkPlayer final : public QObject, public TVoicePlayer {
+    Q_OBJECT
+public:
+    TSinkPlayer();
+    ~TSinkPlayer() override;
+
+    void Play(int first, int second) override;
+    void Stop() override;
+    bool IsSilent() const override { return m_output.isNull(); }
+
+private:
+    // One play: the sink and the memory it reads from.
+    struct TPlay {
+        std::unique_ptr<QBuffer> Source;
+        std::unique_ptr<QAudioSink> Sink;
+    };
+    void Start(int face);
+    void OnStateChanged();
+    const TClipPcm& Clip(int face);
+
+    QAudioDevice m_output;
+    std::array<TClipPcm, SpokenFaceCount> m_clips;
+    std::unique_ptr<TPlay> m_playing;
+    // A finished play whose tail the server may still be sounding.
+    std::unique_ptr<TPlay> m_ending;
+    int m_queued = -1;
+};
+
+class TSinkVoiceModule final : public QObject, public TVoiceModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TVoiceModule_iid)
+    Q_INTERFACES(TVoiceModule)
+public:
+    std::unique_ptr<TVoicePlayer> NewPlayer() override;
+};
