@@ -73,8 +73,9 @@ bool TBoardView::MatchScreenDensity()
 
 int TBoardView::ImageScale() const
 {
-    // Pictures exist at scale 1 and 2; scales in between take the nearer one.
-    return Fit().Scale * devicePixelRatioF() >= 1.5 ? 2 : 1;
+    // Pictures exist at scale 1 and 2; any scale above 1 scales the sharp
+    // ones down rather than the plain ones up.
+    return Fit().Scale * devicePixelRatioF() > 1.0 ? 2 : 1;
 }
 
 void TBoardView::SetPattern(const QImage& cell)

@@ -26,9 +26,9 @@ public:
     QImage& Image() { return m_image; }
     const QImage& Image() const { return m_image; }
 
-    // Makes the image twice as dense when the board is shown at 1.5 times or
-    // more (view scale times screen scale), and back, so the board is drawn
-    // from the sharp pictures. True when it changed; the image then needs painting.
+    // Makes the image twice as dense when the board is shown larger than its
+    // own size (view scale times screen scale above 1), and back, so the
+    // board is drawn from the sharp pictures. True when it changed; the image then needs painting.
     bool MatchScreenDensity();
     // 1 or 2: the density the image needs at the view's size on its screen.
     int ImageScale() const;

@@ -19,12 +19,7 @@ char PlainLetter(const QKeyEvent& event)
 
 } // namespace
 
-TKeyboardPlay::TKeyboardPlay(TGameControl& game, QObject* parent) : QObject(parent), m_game(game)
-{
-    m_pendingLetter.setSingleShot(true);
-    m_pendingLetter.setInterval(PendingLetterMs);
-    connect(&m_pendingLetter, &QTimer::timeout, this, &TKeyboardPlay::LetterTimedOut);
-}
+TKeyboardPlay::TKeyboardPlay(TGameControl& game, QObject* parent) : QObject(parent), m_game(game) {}
 
 bool TKeyboardPlay::WantsKey(const QKeyEvent& event)
 {
@@ -51,13 +46,15 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent& event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        m_typing.Reset();
-        // A held key presses once: its repeats would let the tile go again.
+        ClearTyped();
         // While paused any press resumes, as a press on the covered board does.
-        if (!event.isAutoRepeat() && (m_cursor != 0 || m_game.IsPaused())) {
+        if (m_cursor != 0 || m_game.IsPaused()) {
             m_game.PressTile(m_cursor);
         }
         return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Escape:
+        return EditTyped(event.key());
     default:
         break;
     }
@@ -70,8 +67,7 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent& event)
 
 void TKeyboardPlay::Reset()
 {
-    m_typing.Reset();
-    m_pendingLetter.stop();
+    ClearTyped();
     m_cursor = 0;
     emit CursorMoved();
 }
@@ -81,7 +77,7 @@ void TKeyboardPlay::Move(TDirection direction)
     if (m_game.IsPaused()) {
         return;
     }
-    m_typing.Reset();
+    ClearTyped();
     const TTileNumber next = NearestFreeTile(m_game.Board(), m_cursor, direction);
     if (next != 0) {
         m_cursor = next;
@@ -94,23 +90,34 @@ void TKeyboardPlay::TypeLetter(char letter)
     if (m_game.IsPaused()) {
         return;
     }
-    m_pendingLetter.stop();
-    if (const std::optional<int> face = m_typing.Type(letter)) {
+    const std::optional<int> face = m_typing.Type(letter);
+    emit TypedChanged();
+    if (face) {
         JumpToFace(*face);
-    }
-    if (!m_typing.Typed().empty()) {
-        m_pendingLetter.start();
     }
 }
 
-void TKeyboardPlay::LetterTimedOut()
+// Backspace takes back one letter, Escape all; with nothing typed they are
+// not the board's.
+bool TKeyboardPlay::EditTyped(int key)
 {
-    const std::string typed = m_typing.Typed();
-    if (typed == "h" || typed == "s") {
+    if (m_typing.Typed().empty()) {
+        return false;
+    }
+    if (key == Qt::Key_Backspace) {
+        m_typing.Backspace();
+    } else {
         m_typing.Reset();
-        emit CommandLetter(typed.front());
-    } else if (const std::optional<int> face = m_typing.Finish()) {
-        JumpToFace(*face);
+    }
+    emit TypedChanged();
+    return true;
+}
+
+void TKeyboardPlay::ClearTyped()
+{
+    if (!m_typing.Typed().empty()) {
+        m_typing.Reset();
+        emit TypedChanged();
     }
 }
 

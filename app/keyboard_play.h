@@ -3,8 +3,9 @@
 // tiles. The choice of tile is the game's; this only turns keys into it.
 #pragma once
 
+#include <string>
+
 #include <QObject>
-#include <QTimer>
 
 #include "board/tile.h"
 #include "game/tile_cursor.h"
@@ -15,35 +16,33 @@ class TGameControl;
 class TKeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    // After this long without a further letter, a lone H or S is its command
-    // and a lone N is ん.
-    static constexpr int PendingLetterMs = 700;
-
     TKeyboardPlay(TGameControl& game, QObject* parent);
 
-    // True for the keys this handles itself: the plain letters, H and S too,
-    // since they may begin a romanisation ("ha", "shi").
+    // True for the keys that spell romanisations: the plain letters. A letter
+    // means the same however long after the one before it comes.
     static bool WantsKey(const QKeyEvent& event);
-    // True when the key was for the board.
+    // True when the key was for the board: a letter, an arrow, Space or
+    // Enter, and Backspace or Escape while letters are typed.
     bool KeyPress(const QKeyEvent& event);
 
     TTileNumber Cursor() const { return m_cursor; }
+    // The letters typed towards a romanisation that names no kana yet.
+    const std::string& Typed() const { return m_typing.Typed(); }
     // A new deal: the cursor hides until the next key.
     void Reset();
 
 signals:
     void CursorMoved();
-    // H or S alone: Hint or Shuffle.
-    void CommandLetter(char letter);
+    void TypedChanged();
 
 private:
     void Move(TDirection direction);
     void TypeLetter(char letter);
-    void LetterTimedOut();
+    bool EditTyped(int key);
+    void ClearTyped();
     void JumpToFace(int face);
 
     TGameControl& m_game;
     TTileNumber m_cursor = 0;
     TRomanisationTyping m_typing;
-    QTimer m_pendingLetter;
 };

@@ -71,9 +71,7 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     resize(DefaultClientWidth, menuBar()->sizeHint().height() + DefaultClientHeight);
     m_keyboard = new TKeyboardPlay(m_game, this);
     connect(m_keyboard, &TKeyboardPlay::CursorMoved, this, &TMainForm::ShowCursor);
-    connect(m_keyboard, &TKeyboardPlay::CommandLetter, this, [this](char letter) {
-        Action(letter == 'h' ? TMainAction::Hint : TMainAction::Shuffle)->trigger();
-    });
+    connect(m_keyboard, &TKeyboardPlay::TypedChanged, this, &TMainForm::ShowTyped);
 
     m_game.FormCreate(m_store);
     Action(TMainAction::WinnableDeals)->setChecked(m_game.WinnableDeals());
@@ -200,13 +198,29 @@ void TMainForm::EnableGameTimer(bool enabled)
 
 void TMainForm::EnableUndo(bool enabled)
 {
-    Action(TMainAction::Undo)->setEnabled(enabled);
+    WantEnabled(TMainAction::Undo, enabled);
 }
 
 void TMainForm::EnableHintAndShuffle(bool enabled)
 {
-    Action(TMainAction::Hint)->setEnabled(enabled);
-    Action(TMainAction::Shuffle)->setEnabled(enabled);
+    WantEnabled(TMainAction::Hint, enabled);
+    WantEnabled(TMainAction::Shuffle, enabled);
+}
+
+void TMainForm::WantEnabled(TMainAction action, bool enabled)
+{
+    m_wantsEnabled[static_cast<std::size_t>(action)] = enabled;
+    UpdateActions();
+}
+
+void TMainForm::UpdateActions()
+{
+    // Paused, the board is hidden: what acts on it waits, and looks it.
+    for (const TMainAction action :
+         {TMainAction::Hint, TMainAction::Shuffle, TMainAction::Undo, TMainAction::Redo}) {
+        Action(action)->setEnabled(m_wantsEnabled[static_cast<std::size_t>(action)] &&
+                                   !m_game.IsPaused());
+    }
 }
 
 void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
@@ -226,9 +240,10 @@ void TMainForm::RepaintBoard()
     const TGameSettings& settings = m_game.Settings();
     m_boardView->MatchScreenDensity();
     QImage& image = m_boardView->Image();
-    // Paused, the board hides behind the pattern alone.
+    // Paused, the board hides behind the pattern, which says why.
     if (m_game.IsPaused()) {
         PaintBackground(image, m_images, settings.BackgroundIndex);
+        DrawPausedNotice(image);
     } else {
         DrawBoard(image, m_game.Board().Tiles(), settings.FaceStyle, settings.BackgroundIndex,
                   m_images, RomajiMode());

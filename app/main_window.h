@@ -23,6 +23,7 @@
 #include "board/random_source.h"
 #include "game/game_control.h"
 #include "game/game_effects.h"
+#include "presentation/answer_key_filter.h"
 #include "presentation/board_drawing.h"
 #include "store/kana_progress.h"
 
@@ -86,6 +87,8 @@ public:
     TGameControl& Game() { return m_game; }
     QAction* Action(TMainAction action) const { return m_actions[static_cast<int>(action)]; }
     QLabel* StatusPanel(int index) const { return m_panels.at(index); }
+    // The letters typed towards a romanisation, until they name a kana.
+    QLabel* TypedPanel() const { return m_typedPanel; }
     TBoardView* BoardView() const { return m_boardView; }
     bool IsGameTimerActive() const { return m_gameTimer.isActive(); }
     const QTimer& GameTimer() const { return m_gameTimer; }
@@ -165,7 +168,13 @@ private:
     void RestorePlacement();
     void StorePlacement();
     void ShowCursor();
+    void ShowTyped();
     void ShowWindow(QWidget* window);
+    void ReturnKeysToBoard();
+    // Sets what the game asks of a command that acts on the board; a pause
+    // keeps it disabled until the game goes on.
+    void WantEnabled(TMainAction action, bool enabled);
+    void UpdateActions();
 
     void NewGameActionExecute();
     void HintActionExecute();
@@ -197,6 +206,10 @@ private:
     QTimer m_blinkTimer;
     std::array<QAction*, MainActionCount> m_actions{};
     std::array<QLabel*, StatusPanelCount> m_panels{};
+    QLabel* m_typedPanel = nullptr;
+    // The enabled state each command would have if the game were not paused.
+    std::array<bool, MainActionCount> m_wantsEnabled{};
+    THeldKeys m_heldKeys;
     QWidget* m_coolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;
     TBoardView* m_boardView = nullptr;

@@ -1,9 +1,11 @@
 // The main window's later additions: redo, numbered deals, pause, full
 // screen, keyboard play, and the remembered window size.
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -28,7 +30,7 @@ constexpr int TitleBarRoom = 32;
 
 void TMainForm::EnableRedo(bool enabled)
 {
-    Action(TMainAction::Redo)->setEnabled(enabled);
+    WantEnabled(TMainAction::Redo, enabled);
 }
 
 void TMainForm::ShowDealNumber(std::uint32_t dealNumber)
@@ -40,6 +42,20 @@ void TMainForm::ShowDealNumber(std::uint32_t dealNumber)
 void TMainForm::ShowPaused(bool paused)
 {
     Action(TMainAction::Pause)->setChecked(paused);
+    UpdateActions();
+}
+
+void TMainForm::ShowTyped()
+{
+    m_typedPanel->setText(QString::fromStdString(m_keyboard->Typed()));
+}
+
+void TMainForm::ReturnKeysToBoard()
+{
+    // Another menu may have opened meanwhile; then the keys are its own.
+    if (QApplication::activePopupWidget() == nullptr) {
+        m_boardView->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 TTileNumber TMainForm::CursorTile() const
@@ -97,10 +113,21 @@ void TMainForm::FullScreenActionExecute()
 
 bool TMainForm::event(QEvent* event)
 {
-    // Plain letters spell romanisations; H and S reach their commands through
-    // the keyboard play once no further letter follows.
-    if (event->type() == QEvent::ShortcutOverride &&
-        TKeyboardPlay::WantsKey(*static_cast<QKeyEvent*>(event))) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::ShortcutOverride) {
+        return QMainWindow::event(event);
+    }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // A held key acts once, on the board and as a command alike; only the
+    // arrows go on moving the cursor. A repeat taken here reaches no shortcut.
+    const bool arrow = key.key() >= Qt::Key_Left && key.key() <= Qt::Key_Down;
+    if (m_heldKeys.Repeats(key) && !arrow) {
+        event->accept();
+        return true;
+    }
+    // Plain letters spell romanisations only.
+    if (type == QEvent::ShortcutOverride && TKeyboardPlay::WantsKey(key)) {
         event->accept();
         return true;
     }
@@ -109,13 +136,15 @@ bool TMainForm::event(QEvent* event)
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
+    // Escape clears letters typed first, and only then leaves full screen.
+    if (m_keyboard->KeyPress(*event)) {
+        return;
+    }
     if (event->key() == Qt::Key_Escape && isFullScreen()) {
         FullScreenActionExecute();
         return;
     }
-    if (!m_keyboard->KeyPress(*event)) {
-        QMainWindow::keyPressEvent(event);
-    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TMainForm::RestorePlacement()

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@ constexpr int CoolBarHeight = 29;
 constexpr int NarrowestWidth = 160;
 constexpr int StatusBarHeight = 19;
 constexpr int ToolButtonSpacing = 20;
+constexpr int TypedPanelWidth = 40;
 
 struct TToolBarRow {
     const char* Name;
@@ -102,6 +104,8 @@ void TMainForm::CreateActions()
         bool Enabled;
         void (TMainForm::*Execute)();
         // Qt's standard key where the platform defines one, else Key ("" for none).
+        // Plain letters are for typing romanisations: no command takes one
+        // that begins a romanisation.
         QKeySequence::StandardKey StandardKey;
         const char* Key;
     };
@@ -110,9 +114,9 @@ void TMainForm::CreateActions()
         {TMainAction::NewGame, "NewGameAction", "Game", "New Game", "New Game",
          TActionGlyph::NewGame, true, &TMainForm::NewGameActionExecute, Keys::New, ""},
         {TMainAction::Hint, "HintAction", "Game", "Hint", "Hint", TActionGlyph::Hint, true,
-         &TMainForm::HintActionExecute, Keys::UnknownKey, "H"},
+         &TMainForm::HintActionExecute, Keys::UnknownKey, "Ctrl+H"},
         {TMainAction::Shuffle, "ShuffleAction", "Game", "Shuffle", "Shuffle", TActionGlyph::Shuffle,
-         true, &TMainForm::ShuffleActionExecute, Keys::UnknownKey, "S"},
+         true, &TMainForm::ShuffleActionExecute, Keys::UnknownKey, "Ctrl+Shift+S"},
         {TMainAction::Exit, "ExitAction", "Game", "Exit", "Exit", TActionGlyph::Exit, true,
          &TMainForm::ExitActionExecute, Keys::Quit, "Ctrl+Q"},
         {TMainAction::Undo, "UndoAction", "Edit", "Undo", "Undo", TActionGlyph::Undo, false,
@@ -166,6 +170,7 @@ void TMainForm::CreateActions()
         action->setToolTip(QString::fromUtf8(row.Hint));
         action->setStatusTip(QString::fromUtf8(row.Hint));
         action->setEnabled(row.Enabled);
+        m_wantsEnabled[static_cast<std::size_t>(row.Action)] = row.Enabled;
         connect(action, &QAction::triggered, this, row.Execute);
         // Shortcuts work also when the menu bar is hidden in full screen.
         addAction(action);
@@ -182,6 +187,10 @@ void TMainForm::CreateMenus()
     for (const TMenuRow& row : MenuRows) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.Title));
         menu->setObjectName(QString::fromUtf8(row.Name));
+        // Escape leaves the menu bar holding the keys; they go back to the
+        // board once the menu has gone.
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &TMainForm::ReturnKeysToBoard); });
         for (const TMenuItem& item : row.Items) {
             if (const auto* action = std::get_if<TMainAction>(&item)) {
                 menu->addAction(Action(*action));
@@ -252,6 +261,14 @@ void TMainForm::CreateStatusBar()
         statusBar->addWidget(label);
         m_panels[index] = label;
     }
+    m_typedPanel = new QLabel;
+    m_typedPanel->setObjectName(QStringLiteral("TypedPanel"));
+    m_typedPanel->setFixedWidth(TypedPanelWidth);
+    m_typedPanel->setAlignment(Qt::AlignCenter);
+    m_typedPanel->setFrameShape(QFrame::Panel);
+    m_typedPanel->setFrameShadow(QFrame::Sunken);
+    m_typedPanel->setToolTip(QStringLiteral("Letters typed towards a kana"));
+    statusBar->addPermanentWidget(m_typedPanel);
     m_statusBar = statusBar;
 }
 
@@ -264,6 +281,9 @@ void TMainForm::CreateCentralArea()
     layout->setSpacing(0);
     m_boardView = new TBoardView;
     m_boardView->setObjectName(QStringLiteral("BackgroundImage"));
+    // The keys are the board's: arrows, letters, Space, Escape.
+    m_boardView->setFocusPolicy(Qt::StrongFocus);
+    m_boardView->setFocus();
     layout->addWidget(m_coolBar);
     layout->addWidget(m_boardView);
     layout->addWidget(m_statusBar);

@@ -1,5 +1,6 @@
 // The 46 tile faces in atlas cell order: character, romanisation and vowel
 // group. The asset generator draws from it; anything that names a face reads it.
+// Beside them, the other spellings typed for a face.
 #pragma once
 
 #include <array>
@@ -31,4 +32,21 @@ inline constexpr std::array<TFaceEntry, FaceCount> FaceTable{{
     {"ゆ", "yu", TVowel::U},  {"よ", "yo", TVowel::O},  {"ら", "ra", TVowel::A},
     {"り", "ri", TVowel::I},  {"る", "ru", TVowel::U},  {"ろ", "ro", TVowel::O},
     {"ん", "n", TVowel::O},
+}};
+
+// Spellings a player may type for a face besides the one on its tile (Hepburn):
+// those of Kunrei-shiki and Nihon-shiki, as Japanese input methods take them,
+// and "nn" for ん, since a lone "n" may still begin "na" and the like.
+// Kunrei-shiki's "o" for を is left out: it is お.
+struct TOtherSpelling {
+    const char* Typed;
+    const char* Romanisation; // as on the tile
+};
+
+inline constexpr std::array<TOtherSpelling, 5> OtherSpellings{{
+    {"si", "shi"},
+    {"ti", "chi"},
+    {"tu", "tsu"},
+    {"hu", "fu"},
+    {"nn", "n"},
 }};

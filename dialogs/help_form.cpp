@@ -10,14 +10,16 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include "presentation/face_table.h"
 #include "presentation/image_store.h"
 #include "presentation/secondary_window.h"
 
 namespace {
 
 // Several lines end in a space on purpose: each is one line of the text box.
-// The lines after the first seventeen tell what the game teaches.
-constexpr std::array<const char*, 25> HelpLines = {
+// The lines after the first seventeen tell what the game teaches, then the
+// commands and keys added since; the spellings typing takes follow them.
+constexpr std::array<const char*, 36> HelpLines = {
     "'Velumi' is a simple game designed to allow for rapid learning of the most basic of "
     "Japanese symbol sets.",
     "",
@@ -56,6 +58,22 @@ constexpr std::array<const char*, 25> HelpLines = {
     "Pressing a free tile of another kana while a tile is selected removes nothing: both kana "
     "are spoken and shown below the board for two seconds, for example \"\u306c nu \u00b7 "
     "\u3081 me\".",
+    "",
+    "MORE COMMANDS AND KEYS",
+    "",
+    "Game > Pause: hides the board and stops the clock until you press the board or choose Pause "
+    "again. Hint, Shuffle, Undo and Redo wait until then.",
+    "Edit > Redo: removes again, one by one, the pairs that Undo brought back.",
+    "Game > Restart: plays the same deal again from its start.",
+    "Game > Play Deal\u2026: plays the deal of the number you give; the number of the deal in "
+    "play is in the title bar.",
+    "Game > Winnable Deals: new games and shuffles are only dealt when they can be won.",
+    "Game > Full Screen: the board fills the screen; Escape leaves it.",
+    "Keyboard play: the arrow keys move a frame between the free tiles, and Space or Enter "
+    "presses the tile in it. Typing a romanisation moves the frame to a free tile of that kana; "
+    "the letters typed so far show at the right of the status bar until they name one. "
+    "Backspace takes back a letter, Escape all of them.",
+    "The key of each command is shown beside it in the menus.",
 };
 
 struct TMenuItem {
@@ -80,6 +98,22 @@ constexpr std::array<TMenuItem, 8> MenuItems = {{
 }};
 
 constexpr int MenuListBorder = 5;
+
+// "si (し), ti (ち), ...": every other spelling typing takes, with its kana.
+QString OtherSpellingsLine()
+{
+    QStringList spellings;
+    for (const TOtherSpelling& spelling : OtherSpellings) {
+        for (const TFaceEntry& face : FaceTable) {
+            if (QByteArray(face.Romanisation) == spelling.Romanisation) {
+                spellings << QString::fromUtf8(spelling.Typed) + QStringLiteral(" (") +
+                                 QString::fromUtf8(face.Character) + QStringLiteral(")");
+            }
+        }
+    }
+    return QStringLiteral("Besides the spellings on the tiles, these are taken: ") +
+           spellings.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
 
 // A list view with an inner border between its frame and its items.
 class TMenuListView : public QListWidget {
@@ -134,6 +168,7 @@ void THelpForm::FillHelpText()
     for (const char* line : HelpLines) {
         lines << QString::fromUtf8(line);
     }
+    lines << OtherSpellingsLine();
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

@@ -3,11 +3,13 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "presentation/answer_key_filter.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "presentation/secondary_window.h"
@@ -76,11 +78,24 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     connect(cancel, &QPushButton::clicked, this, &TNameForm::CancelBitBtnClick);
 }
 
+TNameForm::~TNameForm() = default;
+
 void TNameForm::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous()) {
+        m_keyGuard = std::make_unique<TAnswerKeyFilter>(*this, TPromptInput::Text);
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
+    }
+}
+
+void TNameForm::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) {
+        m_keyGuard.reset();
     }
 }
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <QDialog>
 #include <QString>
 
 class QLabel;
 class QLineEdit;
+class TAnswerKeyFilter;
 class TImageForm;
 class TRegOptions;
 
@@ -16,6 +18,7 @@ class TNameForm : public QDialog {
 public:
     // Stores the results in the given store, which must outlive the window.
     TNameForm(const TImageForm& images, TRegOptions& store, QWidget* parent = nullptr);
+    ~TNameForm() override;
 
     // Set by the main window before it shows the dialog.
     void SetResult(const QString& scoreText, std::int32_t hintCount, const QString& mapName);
@@ -30,6 +33,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Escape presses Cancel.
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
@@ -43,4 +47,7 @@ private:
     QString m_mapName;
     QLabel* m_congratsLabel = nullptr;
     QLineEdit* m_nameEdit = nullptr;
+    // While shown, Enter and Escape answer only once the dialog has been
+    // seen, and never as the repeats of a held key; typed letters all count.
+    std::unique_ptr<TAnswerKeyFilter> m_keyGuard;
 };

@@ -32,6 +32,11 @@ void TGameControl::SetPaused(bool paused)
     }
     m_effects.ShowPaused(paused);
     m_effects.RepaintBoard();
+    // The clock runs again from the moment the board shows: studying it is
+    // playing. A won game has no clock left to run.
+    if (!paused && m_board.PresentCount() > 0) {
+        m_effects.EnableGameTimer(true);
+    }
 }
 
 void TGameControl::GameTimerTimer()

@@ -112,8 +112,8 @@ public:
     // The deal FormShow starts with instead of a fresh one.
     void SetFirstDeal(std::uint32_t dealNumber) { m_firstDeal = dealNumber; }
 
-    // Hides the board and stops the clock, or shows the board again; the
-    // clock then waits for the next press, as at the start of a game.
+    // Hides the board and stops the clock, or shows the board again and, with
+    // tiles left, runs the clock again from then on.
     void PauseActionExecute();
     bool IsPaused() const { return m_paused; }
     // Lights the first playable pair (with Winnable Deals, the first pair of a

@@ -49,8 +49,16 @@ void Offsets(TCentre from, TCentre to, TDirection direction, int& ahead, int& si
     }
 }
 
-std::optional<int> FaceOf(const std::string& romanisation)
+// The face a whole spelling names: the romanisation on its tile or one of
+// the other spellings typed for it.
+std::optional<int> FaceOf(const std::string& typed)
 {
+    std::string romanisation = typed;
+    for (const TOtherSpelling& spelling : OtherSpellings) {
+        if (typed == spelling.Typed) {
+            romanisation = spelling.Romanisation;
+        }
+    }
     for (std::size_t face = 0; face < FaceTable.size(); ++face) {
         if (romanisation == FaceTable[face].Romanisation) {
             return static_cast<int>(face);
@@ -59,12 +67,21 @@ std::optional<int> FaceOf(const std::string& romanisation)
     return std::nullopt;
 }
 
+bool LongerBegins(const std::string& spelling, const std::string& typed)
+{
+    return spelling.size() > typed.size() && spelling.compare(0, typed.size(), typed) == 0;
+}
+
+// Whether the letters begin a longer spelling of some face.
 bool BeginsAnother(const std::string& typed)
 {
     for (const TFaceEntry& entry : FaceTable) {
-        const std::string romanisation = entry.Romanisation;
-        if (romanisation.size() > typed.size() &&
-            romanisation.compare(0, typed.size(), typed) == 0) {
+        if (LongerBegins(entry.Romanisation, typed)) {
+            return true;
+        }
+    }
+    for (const TOtherSpelling& spelling : OtherSpellings) {
+        if (LongerBegins(spelling.Typed, typed)) {
             return true;
         }
     }
@@ -137,10 +154,6 @@ std::optional<int> TRomanisationTyping::Type(char letter)
     const char lower =
         letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
     const std::string longer = m_typed + lower;
-    if (longer == "nn") {
-        m_typed.clear();
-        return FaceOf("n");
-    }
     if (const auto face = FaceOf(longer); face && !BeginsAnother(longer)) {
         m_typed.clear();
         return face;

@@ -36,6 +36,13 @@ public:
     // waiting, "n", names its face.
     std::optional<int> Finish();
     void Reset() { m_typed.clear(); }
+    // Takes back the last letter typed towards a romanisation, if any.
+    void Backspace()
+    {
+        if (!m_typed.empty()) {
+            m_typed.pop_back();
+        }
+    }
     // The letters typed towards a romanisation not yet complete.
     const std::string& Typed() const { return m_typed; }
 

@@ -1,4 +1,5 @@
-// Keeps keys from a prompt until the player could have read it.
+// Keeps keys from a prompt until the player could have read it; tells the
+// repeats of a held key from fresh presses.
 #include "presentation/answer_key_filter.h"
 
 #include <QCoreApplication>
@@ -10,16 +11,27 @@ namespace {
 // No one reads a prompt and answers it this soon after it takes the keyboard.
 constexpr qint64 TypedAheadMs = 300;
 
-bool IsAnswerKey(int key)
+// The keys that end a text prompt, accepting or cancelling it.
+bool EndsTyping(int key)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
-           key == Qt::Key_Space;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
 } // namespace
 
-TAnswerKeyFilter::TAnswerKeyFilter(const QWidget& prompt)
-    : m_prompt(prompt), m_lastRelease{Qt::Key_unknown, 0}
+bool THeldKeys::Repeats(const QKeyEvent& event)
+{
+    if (event.type() == QEvent::KeyRelease) {
+        m_lastRelease = {event.key(), event.timestamp()};
+        return false;
+    }
+    // Events the program makes itself carry no time; two of them are not a pair.
+    return event.isAutoRepeat() ||
+           (event.timestamp() != 0 && m_lastRelease == std::pair{event.key(), event.timestamp()});
+}
+
+TAnswerKeyFilter::TAnswerKeyFilter(const QWidget& prompt, TPromptInput input)
+    : m_prompt(prompt), m_input(input)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -42,14 +54,15 @@ bool TAnswerKeyFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyRelease) {
-        m_lastRelease = {key->key(), key->timestamp()};
-        return false;
-    }
-    const bool repeated =
-        key->isAutoRepeat() || m_lastRelease == std::pair{key->key(), key->timestamp()};
-    // Any key typed ahead is kept back: a yes/no box also answers to its
-    // buttons' letters.
+    const bool repeated = m_held.Repeats(*key);
+    return event->type() == QEvent::KeyPress && KeptBack(*key, repeated);
+}
+
+bool TAnswerKeyFilter::KeptBack(const QKeyEvent& key, bool repeated) const
+{
     const bool typedAhead = !m_active.isValid() || m_active.elapsed() < TypedAheadMs;
-    return typedAhead || (repeated && IsAnswerKey(key->key()));
+    if (m_input == TPromptInput::Key) {
+        return typedAhead || repeated;
+    }
+    return (typedAhead || repeated) && EndsTyping(key.key());
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QFont>
 #include <QPainter>
 
 #include "board/placement.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int Layers = 7;
+constexpr int PausedTextPixels = 40;
+constexpr QSize PausedPanel(240, 80);
 
 int ScaleOf(const QImage& target)
 {
@@ -141,4 +144,23 @@ void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backg
             }
         }
     }
+}
+
+void DrawPausedNotice(QImage& target)
+{
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRect board(0, 0, BoardImageWidth, BoardImageHeight);
+    QRect panel(QPoint(0, 0), PausedPanel);
+    panel.moveCenter(board.center());
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 2));
+    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.drawRoundedRect(panel, 12, 12);
+    QFont font = painter.font();
+    font.setPixelSize(PausedTextPixels);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(panel, Qt::AlignCenter, QStringLiteral("Paused"));
 }

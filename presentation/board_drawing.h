@@ -34,6 +34,10 @@ QImage PatternCell(const TImageForm& images, int backgroundIndex, int scale);
 void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& target,
               const TImageForm& images, TRomajiMode mode = TRomajiMode::Always);
 
+// The word "Paused" in the middle of the board image, on a dark panel, so
+// that a paused game says why its board has gone.
+void DrawPausedNotice(QImage& target);
+
 // PaintBackground, then layers 0..6, tile numbers 184 down to 1 in each.
 // Reads the tiles only: the caller brings the board analysis up to date first.
 void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backgroundIndex,

@@ -46,10 +46,10 @@ QWidget* ShownMainWindow()
     return nullptr;
 }
 
-// Every prompt waits for its answer here, and takes only a fresh key.
-int ExecPrompt(QDialog& prompt)
+// Every prompt waits for its answer here, and takes only a fresh answer.
+int ExecPrompt(QDialog& prompt, TPromptInput input = TPromptInput::Key)
 {
-    const TAnswerKeyFilter filter(prompt);
+    const TAnswerKeyFilter filter(prompt, input);
     return prompt.exec();
 }
 
@@ -99,7 +99,8 @@ public:
         const QStringList filters = nameFilters.split(QStringLiteral(";;"));
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(0));
-        if (ExecPrompt(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        if (ExecPrompt(dialog, TPromptInput::Text) != QDialog::Accepted ||
+            dialog.selectedFiles().isEmpty()) {
             return {};
         }
         return dialog.selectedFiles().constFirst();
@@ -115,7 +116,7 @@ public:
         dialog.setIntRange(minimum, maximum);
         dialog.setIntValue(value);
         dialog.setIntStep(1);
-        if (ExecPrompt(dialog) != QDialog::Accepted) {
+        if (ExecPrompt(dialog, TPromptInput::Text) != QDialog::Accepted) {
             return std::nullopt;
         }
         return dialog.intValue();

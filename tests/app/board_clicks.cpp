@@ -1,6 +1,6 @@
 // velumi_board_clicks: finds a numbered deal and the presses that bring it to a
-// board with no playable pair (stuck) or to a lost board, for the end-to-end
-// tests of the real window. Prints the deal, then each press in board-image
+// board with no playable pair (stuck), to a lost board, or to a won one, for
+// the end-to-end tests of the real window. Prints the deal, then each press in board-image
 // pixels at scale 1, each checked through the game's own press path.
 #include <algorithm>
 #include <cstdio>
@@ -210,8 +210,10 @@ std::optional<std::pair<int, int>> PointOn(const TGameControl& game, TTileNumber
 }
 
 // Presses each pair through the game's press path, printing the points;
-// true when the only message is expected, at the last press.
-bool PlayAndPrint(int map, std::uint32_t deal, const TPairs& line, const std::string& expected)
+// true when the only message is expected, at the last press, or, with no
+// message expected, when the last press wins.
+bool PlayAndPrint(int map, std::uint32_t deal, const TPairs& line,
+                  const std::optional<std::string>& expected)
 {
     TDealtGame dealt(map, deal);
     std::vector<std::pair<int, int>> points;
@@ -225,8 +227,12 @@ bool PlayAndPrint(int map, std::uint32_t deal, const TPairs& line, const std::st
             dealt.Game.BackgroundImageMouseDown(point->first, point->second);
         }
     }
-    if (dealt.Effects.CountPrefix("ShowInformation") != 1 ||
-        dealt.Effects.Count("ShowInformation " + expected) != 1) {
+    const bool ended = expected ? dealt.Effects.CountPrefix("ShowInformation") == 1 &&
+                                      dealt.Effects.Count("ShowInformation " + *expected) == 1
+                                : dealt.Effects.CountPrefix("ShowInformation") == 0 &&
+                                      dealt.Game.Board().PresentCount() == 0 &&
+                                      dealt.Effects.CountPrefix("ShowWinner") == 1;
+    if (!ended) {
         return false;
     }
     std::printf("deal %u\n", deal);
@@ -238,7 +244,7 @@ bool PlayAndPrint(int map, std::uint32_t deal, const TPairs& line, const std::st
 
 int Usage()
 {
-    std::fputs("Usage: velumi_board_clicks stuck|lost [map 1..7 [first deal tried]]\n", stderr);
+    std::fputs("Usage: velumi_board_clicks stuck|lost|won [map 1..7 [first deal tried]]\n", stderr);
     return 2;
 }
 
@@ -250,7 +256,8 @@ int main(int argc, char** argv)
         return Usage();
     }
     const bool lost = std::strcmp(argv[1], "lost") == 0;
-    if (!lost && std::strcmp(argv[1], "stuck") != 0) {
+    const bool won = std::strcmp(argv[1], "won") == 0;
+    if (!lost && !won && std::strcmp(argv[1], "stuck") != 0) {
         return Usage();
     }
     const int map = argc >= 3 ? std::atoi(argv[2]) : 1;
@@ -264,11 +271,19 @@ int main(int argc, char** argv)
         std::optional<TPairs> line;
         if (lost) {
             line = FindLostLine(position);
+        } else if (won) {
+            // Played down to no tile at all: the lost search keeping nothing.
+            if (TLostSearch search{position, TTileSet{}, {}, {}};
+                search.From(position.AllTiles())) {
+                line = search.Line;
+            }
         } else if (TStuckSearch search{position, {}, {}};
                    search.From(position.AllTiles(), StuckDepth)) {
             line = search.Line;
         }
-        if (line && PlayAndPrint(map, deal, *line, lost ? LossText : NoMovesText)) {
+        const std::optional<std::string> expected =
+            won ? std::nullopt : std::optional<std::string>(lost ? LossText : NoMovesText);
+        if (line && PlayAndPrint(map, deal, *line, expected)) {
             return 0;
         }
     }

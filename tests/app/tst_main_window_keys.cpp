@@ -4,7 +4,11 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "app/board_view.h"
@@ -39,6 +43,45 @@ QSize WindowForScale(const TMainForm& form, int scale)
     return chrome + QSize(BoardImageWidth * scale, BoardImageHeight * scale);
 }
 
+// How a held key repeats: flagged by Qt, or as X sends it, a release and a
+// press at the same time that Qt does not always flag.
+enum class TRepeat { Flagged, SameTime };
+
+// A press as the window system delivers it: the shortcut override first, then
+// the press itself unless a shortcut took it.
+void DeliverPress(QWidget& target, int key, Qt::KeyboardModifiers modifiers, quint64 time,
+                  bool flagged)
+{
+    if (qt_sendShortcutOverrideEvent(&target, time, key, modifiers, QString(), flagged)) {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), flagged);
+    press.setTimestamp(time);
+    QApplication::sendEvent(&target, &press);
+}
+
+void DeliverRelease(QWidget& target, int key, Qt::KeyboardModifiers modifiers, quint64 time)
+{
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    release.setTimestamp(time);
+    QApplication::sendEvent(&target, &release);
+}
+
+// A key pressed and held: the first press, then three repeats.
+void HoldKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers, TRepeat repeat)
+{
+    quint64 time = 1000;
+    DeliverPress(target, key, modifiers, time, false);
+    for (int count = 0; count < 3; ++count) {
+        time += 33;
+        if (repeat == TRepeat::SameTime) {
+            DeliverRelease(target, key, modifiers, time);
+        }
+        DeliverPress(target, key, modifiers, time, repeat == TRepeat::Flagged);
+    }
+    DeliverRelease(target, key, modifiers, time + 200);
+}
+
 void TypeText(TMainForm& form, const std::string& text)
 {
     for (const char letter : text) {
@@ -47,6 +90,8 @@ void TypeText(TMainForm& form, const std::string& text)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TRepeat)
 
 class TestMainWindowKeys : public QObject {
     Q_OBJECT
@@ -59,16 +104,24 @@ private slots:
     void everyTileHitAtEverySize_data();
     void everyTileHitAtEverySize();
     void twiceTheSizeDrawsTheDenseCells();
+    void aboveScaleOneDrawsFromTheDensePictures_data();
+    void aboveScaleOneDrawsFromTheDensePictures();
     void changedBoardShowsAsAFullRedrawWould();
     void keys_data();
     void keys();
-    void hintAndShuffleKeysWaitForAFollowingLetter();
+    void aPauseInTypingChangesNoLetter_data();
+    void aPauseInTypingChangesNoLetter();
+    void typedLettersShowUntilResolved();
     void arrowsMoveTheCursorAsTheGameChooses();
     void heldPressKeyPressesOnce_data();
     void heldPressKeyPressesOnce();
+    void heldCommandKeyActsOnce_data();
+    void heldCommandKeyActsOnce();
+    void keysReachTheBoardAfterAMenuIsClosed();
     void wholeGameWonWithTheKeyboardAlone();
     void playDealAsksForTheNumber();
     void pauseHidesTheBoardAndBlocksPresses();
+    void pauseDisablesWhatCannotActAndResumesTheClock();
     void windowSizeIsRemembered();
 
 private:
@@ -161,6 +214,29 @@ void TestMainWindowKeys::twiceTheSizeDrawsTheDenseCells()
              cell);
 }
 
+void TestMainWindowKeys::aboveScaleOneDrawsFromTheDensePictures_data()
+{
+    QTest::addColumn<QSize>("boardArea");
+    QTest::addColumn<qreal>("density");
+    QTest::newRow("1.0") << QSize(656, 494) << qreal(1);
+    QTest::newRow("1.25") << QSize(820, 618) << qreal(2);
+    QTest::newRow("1.45") << QSize(951, 716) << qreal(2);
+    QTest::newRow("1.5") << QSize(984, 741) << qreal(2);
+}
+
+// Any size above the board's own is drawn from the 2x pictures, scaled
+// down, never from the 1x pictures scaled up.
+void TestMainWindowKeys::aboveScaleOneDrawsFromTheDensePictures()
+{
+    QFETCH(QSize, boardArea);
+    QFETCH(qreal, density);
+    Show();
+    m_form->resize(m_form->size() - m_form->BoardView()->size() + boardArea);
+    QTRY_COMPARE(m_form->BoardView()->size(), boardArea);
+    m_form->BoardView()->grab();
+    QCOMPARE(m_form->BoardView()->Image().devicePixelRatio(), density);
+}
+
 void TestMainWindowKeys::changedBoardShowsAsAFullRedrawWould()
 {
     Show();
@@ -195,8 +271,10 @@ void TestMainWindowKeys::keys_data()
     QTest::newRow("Help") << int(TMainAction::Help) << QKeySequence(Qt::Key_F1);
     QTest::newRow("Exit") << int(TMainAction::Exit) << QKeySequence(QStringLiteral("Ctrl+Q"));
     QTest::newRow("Full Screen") << int(TMainAction::FullScreen) << QKeySequence(Qt::Key_F11);
-    QTest::newRow("Hint") << int(TMainAction::Hint) << QKeySequence(Qt::Key_H);
-    QTest::newRow("Shuffle") << int(TMainAction::Shuffle) << QKeySequence(Qt::Key_S);
+    // Letters spell romanisations alone: the commands take keys that begin none.
+    QTest::newRow("Hint") << int(TMainAction::Hint) << QKeySequence(QStringLiteral("Ctrl+H"));
+    QTest::newRow("Shuffle") << int(TMainAction::Shuffle)
+                             << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
     QTest::newRow("Pause") << int(TMainAction::Pause) << QKeySequence(Qt::Key_P);
 }
 
@@ -221,7 +299,7 @@ void TestMainWindowKeys::keys()
     int triggered = 0;
     connect(found, &QAction::triggered, this, [&triggered] { ++triggered; });
     QTest::keySequence(m_form.get(), keys);
-    QTRY_COMPARE_WITH_TIMEOUT(triggered, 1, 4 * TKeyboardPlay::PendingLetterMs);
+    QCOMPARE(triggered, 1);
     switch (static_cast<TMainAction>(action)) {
     case TMainAction::NewGame:
         QVERIFY(game.DealNumber() != deal);
@@ -255,29 +333,88 @@ void TestMainWindowKeys::keys()
     }
 }
 
-void TestMainWindowKeys::hintAndShuffleKeysWaitForAFollowingLetter()
+void TestMainWindowKeys::aPauseInTypingChangesNoLetter_data()
 {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("s, a pause, hi") << "s"
+                                    << "hi"
+                                    << "shi";
+    QTest::newRow("h, a pause, e") << "h"
+                                   << "e"
+                                   << "he";
+    QTest::newRow("n, a pause, a") << "n"
+                                   << "a"
+                                   << "na";
+    QTest::newRow("s alone") << "s"
+                             << ""
+                             << "";
+    QTest::newRow("h alone") << "h"
+                             << ""
+                             << "";
+}
+
+// However long the player waits between letters, they only ever spell a
+// romanisation: no letter becomes Hint or Shuffle, none changes its meaning.
+void TestMainWindowKeys::aPauseInTypingChangesNoLetter()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, named);
     Show();
-    const TGameControl& game = m_form->Game();
-    const auto faceOf = [](const std::string& romanisation) {
-        TRomanisationTyping typing;
-        std::optional<int> face;
-        for (const char letter : romanisation) {
-            face = typing.Type(letter);
-        }
-        return face.value_or(-1);
-    };
+    TGameControl& game = m_form->Game();
+    const auto pair = game.Board().FindMove();
+    QVERIFY(pair.has_value());
+    PressTile(*m_form, pair->First);
+    PressTile(*m_form, pair->Second);
     const TPositionList dealt = PresentPositions(game.Board());
-    // "ha" and "shi" are romanisations, not Hint or Shuffle.
-    const TTileNumber ha = NextFreeTileOfFace(game.Board(), faceOf("ha"), 0);
-    TypeText(*m_form, "ha");
-    QCOMPARE(m_form->CursorTile(), ha);
-    const TTileNumber shi = NextFreeTileOfFace(game.Board(), faceOf("shi"), ha);
-    TypeText(*m_form, "shi");
-    QCOMPARE(m_form->CursorTile(), shi != 0 ? shi : ha);
-    QTest::qWait(2 * TKeyboardPlay::PendingLetterMs);
+    TypeText(*m_form, before.toStdString());
+    QTest::qWait(1500);
+    TypeText(*m_form, after.toStdString());
+    QTest::qWait(100);
     QCOMPARE(game.HintCount(), 0);
     QCOMPARE(PresentPositions(game.Board()), dealt);
+    QCOMPARE(game.Board().UndoCount(), 1);
+    if (named.isEmpty()) {
+        QCOMPARE(m_form->CursorTile(), TTileNumber(0));
+        return;
+    }
+    int face = -1;
+    for (std::size_t index = 0; index < FaceTable.size(); ++index) {
+        if (named == QString::fromUtf8(FaceTable[index].Romanisation)) {
+            face = int(index);
+        }
+    }
+    QCOMPARE(m_form->CursorTile(), NextFreeTileOfFace(game.Board(), face, 0));
+}
+
+void TestMainWindowKeys::typedLettersShowUntilResolved()
+{
+    Show();
+    QLabel* panel = m_form->TypedPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), QString());
+    TypeText(*m_form, "t");
+    QCOMPARE(panel->text(), QStringLiteral("t"));
+    TypeText(*m_form, "s");
+    QCOMPARE(panel->text(), QStringLiteral("ts"));
+    QTest::keyClick(m_form.get(), Qt::Key_Backspace);
+    QCOMPARE(panel->text(), QStringLiteral("t"));
+    // "t" then "a": た resolves the typing.
+    TypeText(*m_form, "a");
+    QCOMPARE(panel->text(), QString());
+    QCOMPARE(m_form->CursorTile(), NextFreeTileOfFace(m_form->Game().Board(), 30, 0));
+    TypeText(*m_form, "sh");
+    QCOMPARE(panel->text(), QStringLiteral("sh"));
+    // Escape clears the letters first, and leaves full screen only then.
+    m_form->Action(TMainAction::FullScreen)->trigger();
+    QTRY_VERIFY(m_form->isFullScreen());
+    QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    QCOMPARE(panel->text(), QString());
+    QVERIFY(m_form->isFullScreen());
+    QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_form->isFullScreen());
 }
 
 void TestMainWindowKeys::arrowsMoveTheCursorAsTheGameChooses()
@@ -307,30 +444,96 @@ void TestMainWindowKeys::arrowsMoveTheCursorAsTheGameChooses()
 void TestMainWindowKeys::heldPressKeyPressesOnce_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Space") << int(Qt::Key_Space);
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::addColumn<TRepeat>("repeat");
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    for (const auto& [name, key] : keys) {
+        QTest::addRow("%s, flagged", name) << int(key) << TRepeat::Flagged;
+        QTest::addRow("%s, same-time", name) << int(key) << TRepeat::SameTime;
+    }
 }
 
 void TestMainWindowKeys::heldPressKeyPressesOnce()
 {
     QFETCH(int, key);
+    QFETCH(TRepeat, repeat);
     Show();
     const TGameControl& game = m_form->Game();
     QTest::keyClick(m_form.get(), Qt::Key_Right);
     const TTileNumber cursor = m_form->CursorTile();
     QVERIFY(cursor != 0);
-    QTest::keyPress(m_form.get(), Qt::Key(key));
-    QCOMPARE(game.Board().SelectedTile(), cursor);
     // The repeats of the held key would press the tile again, letting it go.
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(m_form.get(), &again);
-        QCOMPARE(game.Board().SelectedTile(), cursor);
-    }
-    QTest::keyRelease(m_form.get(), Qt::Key(key));
+    HoldKey(*m_form, key, Qt::NoModifier, repeat);
+    QCOMPARE(game.Board().SelectedTile(), cursor);
+    // A fresh press lets it go.
+    QTest::keyClick(m_form.get(), Qt::Key(key));
+    QCOMPARE(game.Board().SelectedTile(), TTileNumber(0));
 }
 
+void TestMainWindowKeys::heldCommandKeyActsOnce_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<TRepeat>("repeat");
+    const std::tuple<const char*, TMainAction, Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {"Pause", TMainAction::Pause, Qt::Key_P, Qt::NoModifier},
+        {"Full Screen", TMainAction::FullScreen, Qt::Key_F11, Qt::NoModifier},
+        {"Hint", TMainAction::Hint, Qt::Key_H, Qt::ControlModifier}};
+    for (const auto& [name, action, key, modifiers] : keys) {
+        QTest::addRow("%s, flagged", name)
+            << int(action) << int(key) << int(modifiers) << TRepeat::Flagged;
+        QTest::addRow("%s, same-time", name)
+            << int(action) << int(key) << int(modifiers) << TRepeat::SameTime;
+    }
+}
+
+// A command's key held down acts once, however its repeats arrive.
+void TestMainWindowKeys::heldCommandKeyActsOnce()
+{
+    QFETCH(int, action);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(TRepeat, repeat);
+    Show();
+    int triggered = 0;
+    connect(m_form->Action(TMainAction(action)), &QAction::triggered, this,
+            [&triggered] { ++triggered; });
+    HoldKey(*m_form, key, Qt::KeyboardModifiers(modifiers), repeat);
+    QCOMPARE(triggered, 1);
+    switch (TMainAction(action)) {
+    case TMainAction::Pause:
+        QVERIFY(m_form->Game().IsPaused());
+        break;
+    case TMainAction::FullScreen:
+        QTRY_VERIFY(m_form->isFullScreen());
+        break;
+    default:
+        QCOMPARE(m_form->Game().HintCount(), 1);
+        break;
+    }
+}
+
+// Escape closes a menu opened from the keyboard; the keys then go to the
+// board again: the arrows move the cursor, Escape leaves full screen.
+void TestMainWindowKeys::keysReachTheBoardAfterAMenuIsClosed()
+{
+    Show();
+    m_form->Action(TMainAction::FullScreen)->trigger();
+    QTRY_VERIFY(m_form->isFullScreen());
+    m_form->menuBar()->setVisible(true);
+    QTest::keyClick(m_form.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    // The window's keys go to its focus: the board again, not the menu bar.
+    QTRY_COMPARE(m_form->focusWidget(), static_cast<QWidget*>(m_form->BoardView()));
+    QTest::keyClick(m_form->focusWidget(), Qt::Key_Right);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(m_form->CursorTile(), FirstFreeTile(m_form->Game().Board()));
+    QTest::keyClick(m_form->focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_form->isFullScreen());
+}
 void TestMainWindowKeys::wholeGameWonWithTheKeyboardAlone()
 {
     Show();
@@ -351,8 +554,7 @@ void TestMainWindowKeys::wholeGameWonWithTheKeyboardAlone()
     while (game.Board().PresentCount() > 0 && shuffles < 20) {
         const auto pair = game.Board().FindMove();
         if (!pair) {
-            QTest::keyClick(m_form.get(), Qt::Key_S);
-            QTest::qWait(TKeyboardPlay::PendingLetterMs + 200);
+            QTest::keySequence(m_form.get(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
             ++shuffles;
             continue;
         }
@@ -394,15 +596,54 @@ void TestMainWindowKeys::pauseHidesTheBoardAndBlocksPresses()
     QVERIFY(!m_form->IsGameTimerActive());
     QImage background(BoardImageWidth, BoardImageHeight, QImage::Format_RGB32);
     PaintBackground(background, m_environment->Images(), game.Settings().BackgroundIndex);
-    QCOMPARE(m_form->BoardView()->Image(), background);
-    // A press on the covered board only uncovers it.
+    // The pattern, and over it the word that says why the board is gone.
+    QImage paused = background;
+    DrawPausedNotice(paused);
+    QVERIFY(paused != background);
+    QCOMPARE(m_form->BoardView()->Image(), paused);
+    // A press on the covered board only uncovers it; the clock runs on from there.
     PressBoard(*m_form, second);
     QVERIFY(!game.IsPaused());
     QCOMPARE(game.Board().PresentCount(), TileCount);
-    QVERIFY(!m_form->IsGameTimerActive());
+    QVERIFY(m_form->IsGameTimerActive());
     QVERIFY(m_form->BoardView()->Image() != background);
     PressBoard(*m_form, second);
     QCOMPARE(game.Board().PresentCount(), TileCount - 2);
+}
+
+void TestMainWindowKeys::pauseDisablesWhatCannotActAndResumesTheClock()
+{
+    Show();
+    TGameControl& game = m_form->Game();
+    // Something to undo and something to redo.
+    for (int pairs = 0; pairs < 2; ++pairs) {
+        const auto pair = game.Board().FindMove();
+        QVERIFY(pair.has_value());
+        PressTile(*m_form, pair->First);
+        PressTile(*m_form, pair->Second);
+    }
+    m_form->Action(TMainAction::Undo)->trigger();
+    const TMainAction blocked[] = {TMainAction::Hint, TMainAction::Shuffle, TMainAction::Undo,
+                                   TMainAction::Redo};
+    for (const TMainAction action : blocked) {
+        QVERIFY(m_form->Action(action)->isEnabled());
+    }
+    m_form->Action(TMainAction::Pause)->trigger();
+    QVERIFY(!m_form->IsGameTimerActive());
+    for (const TMainAction action : blocked) {
+        QVERIFY2(!m_form->Action(action)->isEnabled(), qPrintable(m_form->Action(action)->text()));
+    }
+    // What ends the pause stays at hand.
+    for (const TMainAction action :
+         {TMainAction::Pause, TMainAction::NewGame, TMainAction::Restart, TMainAction::PlayDeal}) {
+        QVERIFY(m_form->Action(action)->isEnabled());
+    }
+    m_form->Action(TMainAction::Pause)->trigger();
+    QVERIFY(!game.IsPaused());
+    QVERIFY(m_form->IsGameTimerActive());
+    for (const TMainAction action : blocked) {
+        QVERIFY(m_form->Action(action)->isEnabled());
+    }
 }
 
 void TestMainWindowKeys::windowSizeIsRemembered()

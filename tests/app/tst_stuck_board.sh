@@ -107,10 +107,10 @@ for round in $rounds; do
         within 50 box_gone "$first" || fail "$round: Enter did not answer the first box"
         ;;
     held)
-        # Enter held until the keyboard repeats it; then H asks for a hint.
+        # Enter held until the keyboard repeats it; then Ctrl+H asks for a hint.
         xdotool keydown Return sleep 1 keyup Return
         within 50 box_gone "$first" || fail "$round: Enter did not answer the first box"
-        xdotool key h
+        xdotool key ctrl+h
         ;;
     repeating)
         # Enter held down answers the first box; its repeats must not answer
@@ -123,7 +123,7 @@ for round in $rounds; do
         ;;
     *)
         answer_box "$first" "$first_message"
-        xdotool key h
+        xdotool key ctrl+h
         ;;
     esac
     expect_waiting_box "no-moves (Hint)" "$first"

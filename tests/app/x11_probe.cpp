@@ -1,12 +1,15 @@
 // Looks at the running game from outside, as an X client: waits for the
 // "Velumi" window, checks its size and that the board is painted, and asks
-// it to close the way a window manager would.
+// it to close the way a window manager would; or tells what a rectangle of a
+// window shows, as a fingerprint that changes with any pixel.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -154,12 +157,36 @@ int Fail(const char* message)
     return 1;
 }
 
+// Prints a fingerprint (FNV-1a) of the pixels of a rectangle of a window.
+int PrintRegion(Display* display, char* argv[])
+{
+    const auto window = static_cast<Window>(std::strtoul(argv[2], nullptr, 0));
+    const int x = std::atoi(argv[3]);
+    const int y = std::atoi(argv[4]);
+    const auto width = static_cast<unsigned>(std::atoi(argv[5]));
+    const auto height = static_cast<unsigned>(std::atoi(argv[6]));
+    const TImage image(XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap));
+    if (!image) {
+        return Fail("cannot read the window's pixels");
+    }
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (int row = 0; row < static_cast<int>(height); ++row) {
+        for (int column = 0; column < static_cast<int>(width); ++column) {
+            hash = (hash ^ XGetPixel(image.get(), column, row)) * 1099511628211ULL;
+        }
+    }
+    std::printf("%016llx\n", static_cast<unsigned long long>(hash));
+    return 0;
+}
+
 } // namespace
 
 // Modes: "check" (size and painting, then close), "wait" (until painted),
 // "close" (ask the game window to close), "close-any" (ask whatever window
 // shows first to close, such as an error box), "close-box" (once a second
-// window stands above the game's, such as a box, ask it to close).
+// window stands above the game's, such as a box, ask it to close), "region
+// <window> <x> <y> <width> <height>" (the fingerprint of that rectangle of
+// the window).
 int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "check";
@@ -178,6 +205,9 @@ int main(int argc, char* argv[])
         }
         AskToClose(display.get(), topmost);
         return 0;
+    }
+    if (mode == "region") {
+        return argc == 7 ? PrintRegion(display.get(), argv) : Fail("region needs five numbers");
     }
     const bool closeOnly = mode == "close" || mode == "close-any";
     const auto deadline = std::chrono::steady_clock::now() + Timeout;

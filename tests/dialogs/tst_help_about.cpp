@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "board/face_table.h"
 #include "dialogs/about_form.h"
 #include "dialogs/help_form.h"
 #include "tests/dialogs/dialog_test_support.h"
@@ -57,6 +58,27 @@ const QStringList LearnHelpLines = {
     QString::fromUtf8("Pressing a free tile of another kana while a tile is selected removes "
                       "nothing: both kana are spoken and shown below the board for two seconds, "
                       "for example \"ぬ nu · め me\"."),
+};
+
+const QStringList PlayHelpLines = {
+    "",
+    "MORE COMMANDS AND KEYS",
+    "",
+    "Game > Pause: hides the board and stops the clock until you press the board or choose Pause "
+    "again. Hint, Shuffle, Undo and Redo wait until then.",
+    "Edit > Redo: removes again, one by one, the pairs that Undo brought back.",
+    "Game > Restart: plays the same deal again from its start.",
+    QString::fromUtf8("Game > Play Deal…: plays the deal of the number you give; the number of "
+                      "the deal in play is in the title bar."),
+    "Game > Winnable Deals: new games and shuffles are only dealt when they can be won.",
+    "Game > Full Screen: the board fills the screen; Escape leaves it.",
+    "Keyboard play: the arrow keys move a frame between the free tiles, and Space or Enter "
+    "presses the tile in it. Typing a romanisation moves the frame to a free tile of that kana; "
+    "the letters typed so far show at the right of the status bar until they name one. "
+    "Backspace takes back a letter, Escape all of them.",
+    "The key of each command is shown beside it in the menus.",
+    QString::fromUtf8("Besides the spellings on the tiles, these are taken: si (し), ti (ち), "
+                      "tu (つ), hu (ふ), nn (ん)."),
 };
 
 const QStringList ExpectedCommands = {
@@ -113,12 +135,18 @@ void TestHelpAbout::helpTextLineByLine()
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
         lines << block.text();
     }
-    // The first seventeen lines as they always were, then what the game teaches.
-    QCOMPARE(lines.size(), 17 + LearnHelpLines.size());
+    // The first seventeen lines as they always were, then what the game
+    // teaches, then the commands and keys added since.
+    QCOMPARE(lines.size(), 17 + LearnHelpLines.size() + PlayHelpLines.size());
     for (int i = 0; i < 17; ++i) {
         QCOMPARE(lines.at(i), ExpectedHelpLines.at(i));
     }
-    QCOMPARE(lines.mid(17), LearnHelpLines);
+    QCOMPARE(lines.mid(17, LearnHelpLines.size()), LearnHelpLines);
+    QCOMPARE(lines.mid(17 + LearnHelpLines.size()), PlayHelpLines);
+    // Every spelling typing takes is listed.
+    for (const TOtherSpelling& spelling : OtherSpellings) {
+        QVERIFY2(lines.last().contains(QString::fromUtf8(spelling.Typed) + " ("), spelling.Typed);
+    }
     QCOMPARE(memo->parentWidget()->objectName(), QStringLiteral("HelpGroupBox"));
     QCOMPARE(memo->geometry(), QRect(8, 15, 649, 250));
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -84,6 +85,24 @@ bool OpenAfterPress(QDialog& dialog, int key, quint64 time, TInput input)
     return dialog.isVisible();
 }
 
+// Types text into the widget of the dialog that has the keyboard focus, each
+// character pressed and released, from time on.
+void TypeInto(QDialog& dialog, const QString& text, quint64 time)
+{
+    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    for (const QChar character : text) {
+        const int key = character.isDigit() ? Qt::Key_0 + character.digitValue()
+                                            : Qt::Key_A + (character.toLower().unicode() - 'a');
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        press.setTimestamp(time);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        release.setTimestamp(time + 10);
+        QApplication::sendEvent(target, &release);
+        time += 40;
+    }
+}
+
 // Opens the prompt of that kind with Qt's own prompts.
 void OpenPrompt(const QString& kind)
 {
@@ -121,6 +140,10 @@ private slots:
     void saveDialogOffersTheFiltersAndSuffix();
     void onlyAFreshPressAnswers_data();
     void onlyAFreshPressAnswers();
+    void heldKeyDoesNotAnswer_data();
+    void heldKeyDoesNotAnswer();
+    void textPromptsKeepWhatIsTypedAhead_data();
+    void textPromptsKeepWhatIsTypedAhead();
     void confirmTakesNoLetterTypedAhead_data();
     void confirmTakesNoLetterTypedAhead();
     void boxParentIsTheWindowOnTop_data();
@@ -256,6 +279,77 @@ void TestModalPrompts::onlyAFreshPressAnswers()
     QVERIFY(seen);
     QVERIFY(openAfterInput);
     QVERIFY(!openAfterPress);
+}
+
+void TestModalPrompts::heldKeyDoesNotAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<TInput>("input");
+    QTest::newRow("Y, flagged repeat") << int(Qt::Key_Y) << TInput::FlaggedRepeat;
+    QTest::newRow("Y, same-time repeat") << int(Qt::Key_Y) << TInput::SameTimeRepeat;
+    QTest::newRow("N, same-time repeat") << int(Qt::Key_N) << TInput::SameTimeRepeat;
+}
+
+// A letter held down since before the yes/no box opened repeats into it; its
+// repeats answer nothing, while the same letter pressed afresh does.
+void TestModalPrompts::heldKeyDoesNotAnswer()
+{
+    QFETCH(int, key);
+    QFETCH(TInput, input);
+    bool openAfterRepeats = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        QTest::qWait(SettleMs);
+        OpenAfterPress(dialog, key, 1000, input);
+        OpenAfterPress(dialog, key, 1040, input);
+        OpenAfterPress(dialog, key, 1080, input);
+        // A box clicks its button a moment after the letter.
+        QTest::qWait(SettleMs);
+        openAfterRepeats = dialog.isVisible();
+        QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+        QTest::keyClick(target, Qt::Key(key));
+        QTRY_VERIFY(!dialog.isVisible());
+    });
+    const bool yes = ModalPrompts().Confirm(nullptr, QStringLiteral("text"));
+    QVERIFY(openAfterRepeats);
+    QCOMPARE(yes, key == Qt::Key_Y);
+}
+
+void TestModalPrompts::textPromptsKeepWhatIsTypedAhead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("deal number") << "integer"
+                                 << "123456";
+    QTest::newRow("file name") << "save"
+                               << "myscores";
+}
+
+// What is typed into a text prompt as it opens is all kept; an Enter typed
+// with it does not accept the prompt unseen, a fresh one does.
+void TestModalPrompts::textPromptsKeepWhatIsTypedAhead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    bool openAfterTyping = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        TypeInto(dialog, typed, 1000);
+        openAfterTyping = OpenAfterPress(dialog, Qt::Key_Return, 1400, TInput::TypedAhead);
+        QTest::qWait(SettleMs);
+        OpenAfterPress(dialog, Qt::Key_Return, 3000, TInput::TypedAhead);
+    });
+    QString answer;
+    if (kind == "integer") {
+        const std::optional<int> number =
+            ModalPrompts().Integer(nullptr, QStringLiteral("Play Deal"),
+                                   QStringLiteral("Deal number:"), 777, 1, 2147483647);
+        answer = number ? QString::number(*number) : QString();
+    } else {
+        answer = QFileInfo(ModalPrompts().SaveFileName(nullptr, QStringLiteral("All (*)"),
+                                                       QStringLiteral("csv")))
+                     .completeBaseName();
+    }
+    QVERIFY(openAfterTyping);
+    QCOMPARE(answer, typed);
 }
 
 void TestModalPrompts::confirmTakesNoLetterTypedAhead_data()

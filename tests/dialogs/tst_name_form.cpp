@@ -4,6 +4,8 @@
 #include <fstream>
 #include <optional>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +54,41 @@ void ShowWin(TNameForm& form, const QString& score, int hints, const QString& ma
     form.show();
 }
 
+// Longer than the dialog keeps back keys typed ahead.
+constexpr int SettleMs = 600;
+
+// Shown and read: keys from now on are the player's answer.
+void ShowWinAndSettle(TNameForm& form, const QString& score, int hints, const QString& map)
+{
+    ShowWin(form, score, hints, map);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::qWait(SettleMs);
+}
+
+// How a key reaches the dialog: typed ahead as it opens, or repeated by a key
+// held down, flagged by Qt or as X sends it (a release and a press at once).
+enum class TInput { TypedAhead, FlaggedRepeat, SameTimeRepeat };
+
+void SendKey(QWidget& target, int key, const QString& text, quint64 time, TInput input)
+{
+    if (input == TInput::SameTimeRepeat) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        release.setTimestamp(time);
+        QApplication::sendEvent(&target, &release);
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, input == TInput::FlaggedRepeat);
+    press.setTimestamp(time);
+    QApplication::sendEvent(&target, &press);
+    if (input == TInput::TypedAhead && target.isVisible()) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        release.setTimestamp(time + 20);
+        QApplication::sendEvent(&target, &release);
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TInput)
 
 class TestNameForm : public QObject {
     Q_OBJECT
@@ -76,6 +112,8 @@ private slots:
     void cancelStoresNothing();
     void nameIsKeptForTheNextWin();
     void failingStoreKeepsTheDialogOpen();
+    void noAnswerBeforeItIsSeen_data();
+    void noAnswerBeforeItIsSeen();
 
 private:
     std::unique_ptr<TDialogTestScope> m_scope;
@@ -105,7 +143,7 @@ void TestNameForm::showsTheScoreAndTheTexts()
 void TestNameForm::emptyNameIsRefused()
 {
     TNameForm form(*m_images, m_scope->Store());
-    ShowWin(form, "0:12:34", 1, "Ridge");
+    ShowWinAndSettle(form, "0:12:34", 1, "Ridge");
     QTest::keyClick(&NameEdit(form), Qt::Key_Return);
     QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
     QCOMPARE(m_scope->Recorder.Prompts.at(0).Kind, QStringLiteral("error"));
@@ -154,7 +192,7 @@ void TestNameForm::cancelStoresNothing()
 {
     QFETCH(bool, byEscape);
     TNameForm form(*m_images, m_scope->Store());
-    ShowWin(form, "0:05:06", 4, "Towers");
+    ShowWinAndSettle(form, "0:05:06", 4, "Towers");
     NameEdit(form).setText("Yuki");
     if (byEscape) {
         QTest::keyClick(&form, Qt::Key_Escape);
@@ -198,6 +236,55 @@ void TestNameForm::failingStoreKeepsTheDialogOpen()
     QCOMPARE(m_scope->Recorder.Prompts.at(0).Parent, &form);
     QVERIFY(form.isVisible());
     QCOMPARE(NameEdit(form).text(), QStringLiteral("Sora"));
+}
+
+void TestNameForm::noAnswerBeforeItIsSeen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<TInput>("input");
+    QTest::addColumn<QString>("previousName");
+    QTest::newRow("Return typed ahead, second win")
+        << int(Qt::Key_Return) << TInput::TypedAhead << "Hana";
+    QTest::newRow("Return typed ahead, first win")
+        << int(Qt::Key_Return) << TInput::TypedAhead << "";
+    QTest::newRow("Enter typed ahead") << int(Qt::Key_Enter) << TInput::TypedAhead << "Hana";
+    QTest::newRow("Escape typed ahead") << int(Qt::Key_Escape) << TInput::TypedAhead << "Hana";
+    QTest::newRow("Return held, flagged") << int(Qt::Key_Return) << TInput::FlaggedRepeat << "Hana";
+    QTest::newRow("Return held, same-time")
+        << int(Qt::Key_Return) << TInput::SameTimeRepeat << "Hana";
+    QTest::newRow("Escape held, same-time")
+        << int(Qt::Key_Escape) << TInput::SameTimeRepeat << "Hana";
+}
+
+// The dialog shows before it can be answered: a key typed ahead as it opens
+// or repeated by a key held since the winning press neither stores the result
+// nor cancels it, nor asks for a name; letters typed ahead are kept.
+void TestNameForm::noAnswerBeforeItIsSeen()
+{
+    QFETCH(int, key);
+    QFETCH(TInput, input);
+    QFETCH(QString, previousName);
+    TNameForm form(*m_images, m_scope->Store());
+    NameEdit(form).setText(previousName);
+    ShowWin(form, "0:05:06", 4, "Towers");
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (input != TInput::TypedAhead) {
+        QTest::qWait(SettleMs);
+    }
+    SendKey(NameEdit(form), key, QString(), 1000, input);
+    SendKey(NameEdit(form), key, QString(), 1040, input);
+    QVERIFY(form.isVisible());
+    QCOMPARE(StoredCount(), 0);
+    QCOMPARE(m_scope->Recorder.Prompts.size(), 0);
+    SendKey(NameEdit(form), Qt::Key_J, QStringLiteral("J"), 1100, TInput::TypedAhead);
+    SendKey(NameEdit(form), Qt::Key_O, QStringLiteral("o"), 1140, TInput::TypedAhead);
+    // The name offered is selected as the dialog opens: the letters replace it.
+    QCOMPARE(NameEdit(form).text(), QStringLiteral("Jo"));
+    // Pressed afresh once seen, Enter stores the result.
+    QTest::qWait(SettleMs);
+    SendKey(NameEdit(form), Qt::Key_Return, QString(), 5000, TInput::TypedAhead);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(StoredFields(1), (QStringList{"Jo", "0:05:06", "4", "Towers"}));
 }
 
 QTEST_MAIN(TestNameForm)

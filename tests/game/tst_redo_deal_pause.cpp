@@ -45,6 +45,7 @@ private slots:
     void playDealKeepsNumbersInRange();
     void pauseStopsTheClockAndHidesTheBoard();
     void pressWhilePausedOnlyResumes();
+    void resumingAWonGameLeavesTheClockStopped();
     void commandsWhilePausedDoNothing();
     void newGameEndsThePause();
 };
@@ -281,8 +282,9 @@ void TestRedoDealPause::pauseStopsTheClockAndHidesTheBoard()
     test.Effects.Calls.clear();
     test.Game.PauseActionExecute();
     QVERIFY(!test.Game.IsPaused());
-    // The clock waits for the next press, as at the start of a game.
-    QCOMPARE(test.Effects.Calls, (std::vector<std::string>{"ShowPaused 0", "RepaintBoard"}));
+    // The clock runs again from the resume: the board shown is not studied for free.
+    QCOMPARE(test.Effects.Calls,
+             (std::vector<std::string>{"ShowPaused 0", "RepaintBoard", "EnableGameTimer 1"}));
     QVERIFY(test.Game.Board().Tiles()[5].Selected);
 }
 
@@ -296,11 +298,25 @@ void TestRedoDealPause::pressWhilePausedOnlyResumes()
     PressTile(test, 2);
     QVERIFY(!test.Game.IsPaused());
     QCOMPARE(test.Game.Board().PresentCount(), 3);
-    QCOMPARE(test.Effects.Calls, (std::vector<std::string>{"ShowPaused 0", "RepaintBoard"}));
-    // The next press plays and starts the clock.
+    QCOMPARE(test.Effects.Calls,
+             (std::vector<std::string>{"ShowPaused 0", "RepaintBoard", "EnableGameTimer 1"}));
+    // The next press plays.
     PressTile(test, 2);
     QCOMPARE(test.Game.Board().PresentCount(), 1);
-    QCOMPARE(test.Effects.Count("EnableGameTimer 1"), 1);
+}
+
+void TestRedoDealPause::resumingAWonGameLeavesTheClockStopped()
+{
+    TTestGame test;
+    BuildBoard(test, Spread({1, 2}));
+    PressTile(test, 1);
+    PressTile(test, 2);
+    QCOMPARE(test.Game.Board().PresentCount(), 0);
+    test.Game.PauseActionExecute();
+    test.Effects.Calls.clear();
+    test.Game.PauseActionExecute();
+    QVERIFY(!test.Game.IsPaused());
+    QCOMPARE(test.Effects.Count("EnableGameTimer 1"), 0);
 }
 
 void TestRedoDealPause::commandsWhilePausedDoNothing()

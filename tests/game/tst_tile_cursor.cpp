@@ -20,7 +20,9 @@ private slots:
     void typing_data();
     void typing();
     void everyRomanisationTypes();
+    void everyOtherSpellingTypes();
     void finishNamesAPendingN();
+    void backspaceTakesBackOneLetter();
 };
 
 void TestTileCursor::nearestFreeTile_data()
@@ -119,8 +121,25 @@ void TestTileCursor::typing_data()
                                            << "ka";
     QTest::newRow("no such syllable") << "qlv"
                                       << "";
-    QTest::newRow("a wrong letter begins anew") << "sio"
+    QTest::newRow("a wrong letter begins anew") << "sxio"
                                                 << "i o";
+    // Kunrei-shiki and Nihon-shiki, as input methods take them.
+    QTest::newRow("si") << "si"
+                        << "shi";
+    QTest::newRow("si, then a vowel") << "sio"
+                                      << "shi o";
+    QTest::newRow("ti") << "ti"
+                        << "chi";
+    QTest::newRow("tu") << "tu"
+                        << "tsu";
+    QTest::newRow("hu") << "hu"
+                        << "fu";
+    QTest::newRow("both styles mixed") << "sitsuhuchi"
+                                       << "shi tsu fu chi";
+    QTest::newRow("nn, then a vowel") << "nna"
+                                      << "n a";
+    QTest::newRow("wo") << "wo"
+                        << "wo";
 }
 
 void TestTileCursor::typing()
@@ -152,6 +171,21 @@ void TestTileCursor::everyRomanisationTypes()
     }
 }
 
+void TestTileCursor::everyOtherSpellingTypes()
+{
+    for (const TOtherSpelling& spelling : OtherSpellings) {
+        TRomanisationTyping typing;
+        std::optional<int> named;
+        for (const char letter : std::string(spelling.Typed)) {
+            named = typing.Type(letter);
+        }
+        QVERIFY2(named.has_value(), spelling.Typed);
+        QCOMPARE(std::string(FaceTable[std::size_t(*named)].Romanisation),
+                 std::string(spelling.Romanisation));
+        QVERIFY(typing.Typed().empty());
+    }
+}
+
 void TestTileCursor::finishNamesAPendingN()
 {
     TRomanisationTyping typing;
@@ -161,6 +195,20 @@ void TestTileCursor::finishNamesAPendingN()
     QVERIFY(typing.Typed().empty());
     QVERIFY(!typing.Type('s').has_value());
     QVERIFY(!typing.Finish().has_value());
+}
+
+void TestTileCursor::backspaceTakesBackOneLetter()
+{
+    TRomanisationTyping typing;
+    QVERIFY(!typing.Type('t').has_value());
+    QVERIFY(!typing.Type('s').has_value());
+    QCOMPARE(typing.Typed(), std::string("ts"));
+    typing.Backspace();
+    QCOMPARE(typing.Typed(), std::string("t"));
+    // "t" then "a" is た, not what "ts" would have begun.
+    QCOMPARE(typing.Type('a').value_or(-1), 30);
+    typing.Backspace();
+    QVERIFY(typing.Typed().empty());
 }
 
 QTEST_GUILESS_MAIN(TestTileCursor)
