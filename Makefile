@@ -38,7 +38,9 @@ build-all: configure
 run: build
 	$(BUILD_DIR)/app/velumi
 
+# The tests also redraw and re-speak the committed assets (font, espeak-ng).
 test: build-all
+	@tools/bootstrap.sh test
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Unoptimised and instrumented, the solver's tests run some forty times
@@ -60,8 +62,8 @@ bench: configure
 tidy: configure
 	@tools/bootstrap.sh tidy
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target velumi
-	@find board store game presentation dialogs app -name '*.cpp' | sort | \
-	    xargs clang-tidy --quiet -p $(BUILD_DIR)
+	@find board solver store game presentation dialogs app -name '*.cpp' | sort | \
+	    xargs -P $(JOBS) -n 4 clang-tidy --quiet -p $(BUILD_DIR)
 
 assets:
 	@tools/bootstrap.sh assets

@@ -13,10 +13,11 @@ packages=(
     pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev man-db groff-base lintian
 )
-# Extra packages for optional targets: the asset generator's font and voice, the
-# fuzzer's compiler and the linter.
+# Extra packages for optional targets: the asset generator's font and voice
+# (the tests check that the committed assets come from them), the fuzzer's
+# compiler and the linter.
 case "${1:-}" in
-    assets) packages+=(fonts-ipaexfont-gothic espeak-ng python3) ;;
+    assets | test) packages+=(fonts-ipaexfont-gothic espeak-ng python3) ;;
     tidy) packages+=(clang-tidy) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
