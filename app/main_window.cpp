@@ -13,6 +13,7 @@
 
 #include "app/board_view.h"
 #include "app/keyboard_play.h"
+#include "app/notice_panel.h"
 #include "dialogs/about_form.h"
 #include "dialogs/help_form.h"
 #include "dialogs/name_form.h"
@@ -54,20 +55,12 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     m_blinkTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] { m_game.HintBlinkTimer(); });
 
-    m_confusionTimer.setObjectName(QStringLiteral("ConfusionTimer"));
-    m_confusionTimer.setSingleShot(true);
-    connect(&m_confusionTimer, &QTimer::timeout, this, [this] {
-        QLabel* panel = StatusPanel(StatusPanelCount - 1);
-        panel->clear();
-        panel->setFixedWidth(m_confusionPanelWidth);
-    });
-
     CreateActions();
     CreateMenus();
     CreateToolBars();
     CreateStatusBar();
     CreateCentralArea();
-    m_confusionPanelWidth = StatusPanel(StatusPanelCount - 1)->maximumWidth();
+    m_notice = new TNoticePanel(*StatusPanel(StatusPanelCount - 1), this);
     resize(DefaultClientWidth, menuBar()->sizeHint().height() + DefaultClientHeight);
     m_keyboard = new TKeyboardPlay(m_game, this);
     connect(m_keyboard, &TKeyboardPlay::CursorMoved, this, &TMainForm::ShowCursor);
@@ -225,14 +218,20 @@ void TMainForm::UpdateActions()
 
 void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
 {
-    QLabel* label = StatusPanel(static_cast<int>(panel));
-    label->setText(FromUtf8(text));
     if (panel == TStatusPanel::Notice) {
-        // Widened for a notice, its own width again when it is cleared.
-        label->setFixedWidth(text.empty()
-                                 ? m_confusionPanelWidth
-                                 : std::max(m_confusionPanelWidth, label->sizeHint().width()));
+        if (text.empty()) {
+            m_notice->Clear();
+        } else {
+            m_notice->Show(FromUtf8(text));
+        }
+        return;
     }
+    StatusPanel(static_cast<int>(panel))->setText(FromUtf8(text));
+}
+
+const QTimer& TMainForm::ConfusionTimer() const
+{
+    return m_notice->Timer();
 }
 
 void TMainForm::RepaintBoard()

@@ -41,6 +41,7 @@ class TRegOptions;
 class TScoresForm;
 class TKeyboardPlay;
 class TKanaVoice;
+class TNoticePanel;
 
 // The commands, in the order of the action list: the nine of the game as
 // first designed, then those added since.
@@ -130,7 +131,7 @@ public:
     QString ToolTipTextAt(QPoint boardPoint) const;
     // The tooltip as shown: its text, and a peek logged when the romanisation is hidden.
     QString ShowToolTipAt(QPoint boardPoint);
-    const QTimer& ConfusionTimer() const { return m_confusionTimer; }
+    const QTimer& ConfusionTimer() const;
 
     // The keyboard's cursor on the board: a tile number, 0 when hidden.
     TTileNumber CursorTile() const;
@@ -221,8 +222,7 @@ private:
     TProgressForm* m_progressForm = nullptr;
     TKeyboardPlay* m_keyboard = nullptr;
     TKanaVoice* m_voice = nullptr;
-    QTimer m_confusionTimer;
-    int m_confusionPanelWidth = 0;
+    TNoticePanel* m_notice = nullptr;
     QMetaObject::Connection m_focusConnection;
     // The last window that had the focus; QPointer, as it may be destroyed.
     QPointer<QWindow> m_lastFocusWindow;

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "app/board_view.h"
+#include "app/notice_panel.h"
 #include "dialogs/progress_form.h"
 #include "presentation/face_table.h"
 #include "presentation/kana_voice.h"
@@ -134,11 +135,8 @@ void TMainForm::SpeakPair(int first, int second)
 void TMainForm::ShowConfusion(int selected, int pressed)
 {
     // The fourth status panel lies below the board, away from both tiles.
-    QLabel* panel = StatusPanel(StatusPanelCount - 1);
-    panel->setText(KanaText(selected) + QString::fromUtf8(" \u00b7 ") + KanaText(pressed));
-    // Widened while shown; the timer gives the panel its own width back.
-    panel->setFixedWidth(std::max(m_confusionPanelWidth, panel->sizeHint().width()));
-    m_confusionTimer.start(ConfusionShownFor);
+    m_notice->ShowFor(KanaText(selected) + QString::fromUtf8(" \u00b7 ") + KanaText(pressed),
+                      ConfusionShownFor);
 }
 
 TKanaVoice& TMainForm::Voice()

@@ -1,5 +1,6 @@
-// The main window's later additions: redo, numbered deals, pause, full
-// screen, keyboard play, and the remembered window size.
+// The main window's play commands beyond the first nine: redo, restart,
+// numbered deals, pause and full screen; keyboard play; and the window's
+// placement kept between runs (app/window_placement.*).
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,26 +8,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
-#include <QWindow>
 
 #include "app/board_view.h"
 #include "app/keyboard_play.h"
 #include "app/main_window.h"
+#include "app/window_placement.h"
 #include "board/placement.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
 #include "store/store_error.h"
-
-namespace {
-
-constexpr std::uint32_t StateNormal = 0;
-constexpr std::uint32_t StateMaximised = 1;
-constexpr std::uint32_t StateFullScreen = 2;
-constexpr int TitleBarRoom = 32;
-
-} // namespace
 
 void TMainForm::EnableRedo(bool enabled)
 {
@@ -149,43 +139,12 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
 
 void TMainForm::RestorePlacement()
 {
-    const QScreen* current = screen();
-    const QRect available = current != nullptr ? current->availableGeometry() : QRect();
-    const std::optional<TWindowPlacement> stored = m_game.Settings().Placement;
-    // A size below the window's smallest was never one the player made: the
-    // window keeps its first-start size then.
-    const QSize smallest = minimumSizeHint();
-    if (stored && stored->Width >= std::uint32_t(std::max(smallest.width(), 1)) &&
-        stored->Height >= std::uint32_t(std::max(smallest.height(), 1))) {
-        resize(int(std::min<std::uint32_t>(stored->Width, 16384)),
-               int(std::min<std::uint32_t>(stored->Height, 16384)));
-    }
-    if (available.isValid()) {
-        // The frame may not be known before the window manager adds it;
-        // leave room for a title bar then.
-        const QMargins frame =
-            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-        const QSize frameSize(frame.left() + frame.right(),
-                              std::max(frame.top() + frame.bottom(), TitleBarRoom));
-        resize(size().boundedTo(available.size() - frameSize));
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size() + frameSize, available)
-                 .topLeft());
-    }
-    if (stored && stored->State == StateMaximised) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-    } else if (stored && stored->State == StateFullScreen) {
-        setWindowState(windowState() | Qt::WindowFullScreen);
-        Action(TMainAction::FullScreen)->setChecked(true);
-    }
+    RestoreWindowPlacement(*this, m_game.Settings().Placement);
+    Action(TMainAction::FullScreen)->setChecked(isFullScreen());
 }
 
 void TMainForm::StorePlacement()
 {
-    const std::uint32_t state = isFullScreen()  ? StateFullScreen
-                                : isMaximized() ? StateMaximised
-                                                : StateNormal;
-    const QSize normal = state == StateNormal ? size() : normalGeometry().size();
-    const TWindowPlacement placement{std::uint32_t(normal.width()), std::uint32_t(normal.height()),
-                                     state};
+    const TWindowPlacement placement = CurrentWindowPlacement(*this);
     ChangeSettings([placement](TGameSettings& settings) { settings.Placement = placement; });
 }
