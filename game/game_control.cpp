@@ -33,7 +33,7 @@ bool Holds(const TTilePair& pair, TTileNumber number)
 } // namespace
 
 TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
-    : m_board(effects, m_deal), m_effects(effects), m_dealPicker(random),
+    : m_board(effects, m_deal), m_effects(effects), m_dealPicker(random), m_progress(effects),
       m_hintWorker([this](std::uint64_t generation, TSolveResult result) {
           // On the worker's thread: only the posting happens here.
           m_effects.PostToGame([this, generation, result = std::move(result)] {
@@ -53,7 +53,7 @@ void TGameControl::FormCreate(TRegOptions& store)
     }
     m_board.UndoStack().Clear();
     m_board.CreateTiles(Settings().MapNumber);
-    m_progress = std::make_unique<TKanaProgress>(store.DatabasePath());
+    m_progress.Open(store.DatabasePath());
 }
 
 void TGameControl::FormShow()

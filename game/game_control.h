@@ -15,6 +15,7 @@
 #include "game/deal_source.h"
 #include "game/game_settings.h"
 #include "game/hint_worker.h"
+#include "game/progress_recorder.h"
 #include "game/proven_deals.h"
 #include "game/winnable_deal.h"
 #include "store/kana_event.h"
@@ -138,12 +139,12 @@ public:
     void GameTimerTimer();
     // Writes the progress events play has queued, all in one transaction; a
     // failure is shown once per game, play goes on, and what was stored stays.
-    void FlushProgress();
-    bool HasQueuedProgress() const { return !m_queuedProgress.empty(); }
+    void FlushProgress() { m_progress.Flush(); }
+    bool HasQueuedProgress() const { return m_progress.HasQueued(); }
     // How long the window waits before FlushProgress: nothing after a quiet
     // second, else the rest of the second since the last write, so that a
     // burst of play costs one transaction a second.
-    std::chrono::milliseconds ProgressWriteDelay() const;
+    std::chrono::milliseconds ProgressWriteDelay() const { return m_progress.WriteDelay(); }
     // Takes the romanisation setting (0 never, 1 selected tile only, 2
     // always) without storing it, as SetSettings does.
     void SetRomaji(int romaji);
@@ -202,10 +203,7 @@ private:
     TUndoStack m_redo;
     std::uint32_t m_firstDeal = 0;
     bool m_paused = false;
-    std::unique_ptr<TKanaProgress> m_progress;
-    std::vector<TKanaEvent> m_queuedProgress;
-    bool m_progressErrorShown = false;
-    std::optional<std::chrono::steady_clock::time_point> m_lastProgressWrite;
+    TProgressRecorder m_progress;
     TWinnableBudget m_winnableBudget;
     TWinningLine m_winningLine;
     std::vector<TTilePair> m_line;

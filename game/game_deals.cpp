@@ -84,7 +84,7 @@ std::uint32_t TGameControl::FreshDealNumber()
 
 void TGameControl::PlayDeal(std::uint32_t dealNumber)
 {
-    m_progressErrorShown = false;
+    m_progress.NewGame();
     SetPaused(false);
     ClearRedo();
     m_deal.Start(dealNumber < 1 ? 1 : dealNumber > MaxDealNumber ? MaxDealNumber : dealNumber);

@@ -366,7 +366,7 @@ void TestMainWindowLearn::failedProgressWriteToldOncePlayGoesOn()
     QCOMPARE(Game().Board().PresentCount(), 0);
     int told = 0;
     for (const auto& prompt : m_environment->Prompts.Prompts) {
-        told += prompt.Kind == QStringLiteral("information") &&
+        told += prompt.Kind == QStringLiteral("error") &&
                 prompt.Text.contains(QStringLiteral("progress of the kana"));
     }
     QCOMPARE(told, 1);

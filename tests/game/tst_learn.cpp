@@ -229,7 +229,7 @@ void TestLearn::progressCountsTheEvents()
     QVERIFY(TKanaProgress(store.DatabasePath()).MostConfused(5).empty());
     QCOMPARE(LoggedKinds(store.DatabasePath()),
              (QStringList{"0 matched", "1 mismatched 3", "1 matched", "1 matched", "2 hinted"}));
-    QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 0);
+    QCOMPARE(test.Effects.CountPrefix("ShowStoreError"), 0);
 }
 
 void TestLearn::failingStoreShowsOneErrorPerGame()
@@ -249,7 +249,7 @@ void TestLearn::failingStoreShowsOneErrorPerGame()
         test.Game.PressTile(5);
         test.Game.PressTile(6);
         QCOMPARE(test.Game.Board().PresentCount(), 2);
-        QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 1);
+        QCOMPARE(test.Effects.CountPrefix("ShowStoreError"), 1);
         test.Game.StartNewGame();
     }
 }
