@@ -25,14 +25,15 @@ struct THeldMessage {
 
 std::vector<THeldMessage> g_heldMessages;
 
-// Without a usable platform Qt gives its reason in warnings, then reports the
-// failure over several lines and aborts. The game gives Qt's reason in one
-// line and ends with status 1 instead.
+// Without a usable platform Qt gives its reason in warnings of its platform
+// categories (qt.qpa.*), then reports the failure over several lines and
+// aborts. The game gives Qt's reason in one line and ends with status 1 instead.
 QString PlatformFailure(const QString& fatalText)
 {
     QStringList reasons;
     for (const THeldMessage& message : g_heldMessages) {
-        if (message.Type == QtWarningMsg || message.Type == QtCriticalMsg) {
+        if ((message.Type == QtWarningMsg || message.Type == QtCriticalMsg) &&
+            message.Category.starts_with("qt.qpa")) {
             reasons << message.Text.simplified();
         }
     }

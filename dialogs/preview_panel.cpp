@@ -117,17 +117,15 @@ void TPreviewPanel::SetMarked(bool marked)
     update();
 }
 
+// Space chooses, as it presses a focused button; Enter stays the dialog's,
+// for its default button.
 void TPreviewPanel::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         emit Chosen();
-        break;
-    default:
-        QFrame::keyPressEvent(event);
+        return;
     }
+    QFrame::keyPressEvent(event);
 }
 
 void TPreviewPanel::paintEvent(QPaintEvent* event)

@@ -1,5 +1,5 @@
 // A bevelled panel around one preview picture; a click on the picture, or
-// Space or Enter while the panel has the focus, chooses it.
+// Space while the panel has the focus, chooses it.
 #pragma once
 
 #include <QFrame>
@@ -38,7 +38,7 @@ public:
     void SetMarked(bool marked);
 
 signals:
-    // The picture was clicked, or Space or Enter pressed on the panel.
+    // The picture was clicked, or Space pressed on the panel.
     void Chosen();
 
 protected:

@@ -441,22 +441,16 @@ void TestOptionsForm::everyCaptionShowsWhole()
 void TestOptionsForm::previewsChooseByKeyboard_data()
 {
     QTest::addColumn<QString>("panel");
-    QTest::addColumn<int>("key");
     QTest::addColumn<TSettings>("chosen");
-    QTest::newRow("face 1, space")
-        << "TileFacePanel1" << int(Qt::Key_Space) << TSettings{0, 1, 0, 1};
-    QTest::newRow("face 2, enter")
-        << "TileFacePanel2" << int(Qt::Key_Return) << TSettings{1, 1, 0, 1};
-    QTest::newRow("background 5, space")
-        << "BgdPanel5" << int(Qt::Key_Space) << TSettings{1, 4, 0, 1};
-    QTest::newRow("background 1, keypad enter")
-        << "BgdPanel1" << int(Qt::Key_Enter) << TSettings{1, 0, 0, 1};
+    QTest::newRow("face 1") << "TileFacePanel1" << TSettings{0, 1, 0, 1};
+    QTest::newRow("face 2") << "TileFacePanel2" << TSettings{1, 1, 0, 1};
+    QTest::newRow("background 5") << "BgdPanel5" << TSettings{1, 4, 0, 1};
+    QTest::newRow("background 1") << "BgdPanel1" << TSettings{1, 0, 0, 1};
 }
 
 void TestOptionsForm::previewsChooseByKeyboard()
 {
     QFETCH(QString, panel);
-    QFETCH(int, key);
     QFETCH(TSettings, chosen);
     WriteSettings({1, 1, 0, 1});
     const auto images = MakeTestImages();
@@ -465,17 +459,22 @@ void TestOptionsForm::previewsChooseByKeyboard()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* target = form.findChild<TPreviewPanel*>(panel);
     QVERIFY(target != nullptr);
-    QVERIFY(target->focusPolicy() & Qt::TabFocus);
     // Tab reaches every preview.
     for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != target; ++tabs) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), target);
-    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QTest::keyClick(target, Qt::Key_Space);
     QCOMPARE(Choices(form), chosen);
     QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), chosen[0]);
     QCOMPARE(MarkedPanel(form, "BgdPanel", 6), chosen[1]);
     QVERIFY(form.isVisible());
+    // Enter stays the default button's: Accept stores the choice.
+    QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(ReadSettings(), chosen);
+    QVERIFY(!form.isVisible());
 }
 
 void TestOptionsForm::previewsAreNamedRadioButtons()
