@@ -66,6 +66,7 @@ shown_named() {
     window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$window" ]
 }
+
 gone_named() {
     ! shown_named "$1"
 }
@@ -135,7 +136,8 @@ part_3() {
 start_game --deal "$deal"
 geometry
 xdotool windowactivate --sync "$main"
-# Typed the moment the prompt shows.
+# Typed the moment the prompt shows: the window manager gives it the keyboard
+# as it maps it, so the keys reach it within its first moments.
 game_menu_item 3
 within 50 shown_named '^Play Deal$' || fail "3: Play Deal did not open"
 xdotool key 1 2 3 4 5 6
