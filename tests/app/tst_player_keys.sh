@@ -234,7 +234,8 @@ close_game
 # 10. A held key acts once: each hold does what one press does.
 hold() {
     xdotool keydown "$1" sleep 1.2 keyup "$1"
-    sleep 0.3
+    # Time for the game to draw what the key did, also under the sanitizers.
+    sleep 1
 }
 part_10() {
 start_game --deal "$deal"
