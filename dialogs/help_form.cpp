@@ -67,7 +67,8 @@ constexpr std::array<const char*, 36> HelpLines = {
     "Game > Restart: plays the same deal again from its start.",
     "Game > Play Deal\u2026: plays the deal of the number you give; the number of the deal in "
     "play is in the title bar.",
-    "Game > Winnable Deals: new games and shuffles are only dealt when they can be won.",
+    "Game > Winnable Deals: new games and shuffles are dealt so that they can be won, as far as "
+    "the game can prove it in a moment.",
     "Game > Full Screen: the board fills the screen; Escape leaves it.",
     "Keyboard play: the arrow keys move a frame between the free tiles, and Space or Enter "
     "presses the tile in it. Typing a romanisation moves the frame to a free tile of that kana; "

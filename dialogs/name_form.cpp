@@ -1,6 +1,9 @@
 // The winner dialog: the score, the name edit, Accept and Cancel.
 #include "dialogs/name_form.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHideEvent>
@@ -22,6 +25,30 @@ namespace {
 // clip the name prompt in fonts wider than the one it was drawn for.
 constexpr int LabelWidth = 167;
 constexpr int SmallestFontPixels = 8;
+const QSize LayoutSize(232, 135);
+const QString Title = QStringLiteral("You have won the game!");
+// What a title bar takes beside the title: the window icon, up to three
+// buttons and the margins, in the desktop's own font.
+constexpr int TitleBarRoom = 100;
+
+// The layout's width, or wider when the title would not fit the title bar
+// above it (the window manager then cuts the title short).
+int ClientWidth()
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(Title) + TitleBarRoom;
+    return std::max(LayoutSize.width(), title);
+}
+
+// A wider window keeps the layout in its middle.
+void CentreLayout(QWidget& window)
+{
+    const int shift = (window.width() - LayoutSize.width()) / 2;
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->move(child->pos() + QPoint(shift, 0));
+    }
+}
 
 // A label keeps its place; its font shrinks until the text fits its width.
 void FitText(QLabel& label)
@@ -49,7 +76,7 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("NameForm"));
-    SetUpSecondaryWindow(*this, QStringLiteral("You have won the game!"), QSize(232, 135));
+    SetUpSecondaryWindow(*this, Title, QSize(ClientWidth(), LayoutSize.height()));
     setWindowIcon(images.MainIcon());
     MakeBevel(*this, QStringLiteral("Bevel1"), QRect(8, 8, 217, 89));
     auto* icon = new QLabel(this);
@@ -74,6 +101,7 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     setTabOrder(m_nameEdit, accept);
     setTabOrder(accept, cancel);
     m_nameEdit->setFocus();
+    CentreLayout(*this);
     connect(accept, &QPushButton::clicked, this, &TNameForm::AcceptBitBtnClick);
     connect(cancel, &QPushButton::clicked, this, &TNameForm::CancelBitBtnClick);
 }

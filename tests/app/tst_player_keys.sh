@@ -9,7 +9,8 @@
 # - after a menu closed with Escape, the arrows and Escape are the board's;
 # - the winner dialog is not answered by keys typed ahead or held, and keeps
 #   the letters typed into it;
-# - a held key acts once: Space on a tile, P, F11 and Ctrl+H.
+# - a held key acts once: Space on a tile, P, F11, Ctrl+H, and Y in the yes/no
+#   box of Reset progress.
 # Parts of the window are told apart by fingerprints of their pixels
 # (velumi_x11_probe region). Skips (77) when a tool is missing.
 # Usage: tst_player_keys.sh <velumi> <velumi_board_clicks> <velumi_x11_probe> [parts]
@@ -66,6 +67,7 @@ shown_named() {
     window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$window" ]
 }
+
 gone_named() {
     ! shown_named "$1"
 }
@@ -135,7 +137,8 @@ part_3() {
 start_game --deal "$deal"
 geometry
 xdotool windowactivate --sync "$main"
-# Typed the moment the prompt shows.
+# Typed the moment the prompt shows: the window manager gives it the keyboard
+# as it maps it, so the keys reach it within its first moments.
 game_menu_item 3
 within 50 shown_named '^Play Deal$' || fail "3: Play Deal did not open"
 xdotool key 1 2 3 4 5 6
@@ -231,7 +234,8 @@ close_game
 # 10. A held key acts once: each hold does what one press does.
 hold() {
     xdotool keydown "$1" sleep 1.2 keyup "$1"
-    sleep 0.3
+    # Time for the game to draw what the key did, also under the sanitizers.
+    sleep 1
 }
 part_10() {
 start_game --deal "$deal"
@@ -275,6 +279,21 @@ within 50 full_screen || fail "10: held F11 did not leave the window full screen
 sleep 1
 hold F11
 within 50 not_full_screen || fail "10: held F11 a second time did not leave full screen"
+# Learn > Progress, then Reset progress with Y pressed as the yes/no box
+# opens and held: the box stays for a fresh answer.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 114 10 click 1
+sleep 0.3
+xdotool key Down Down Down Return
+within 50 shown_named '^Velumi Progress$' || fail "10: Progress did not open"
+progress=$window
+xdotool mousemove --window "$progress" 355 444 click 1 keydown y sleep 1.5 keyup y
+box=
+within 50 find_box "$progress" || fail "10: Reset progress asked nothing"
+sleep 0.5
+box_shown "$box" || fail "10: Y held answered the yes/no box"
+xdotool key n
+within 50 box_gone "$box" || fail "10: a fresh N did not answer the yes/no box"
 kill -0 "$app_pid" 2>/dev/null || fail "the game ended"
 close_game
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,11 +126,21 @@ void TestNameForm::showsTheScoreAndTheTexts()
     TNameForm form(*m_images, m_scope->Store());
     ShowWin(form, "0:12:34", 0, "Babel");
     QCOMPARE(form.windowTitle(), QStringLiteral("You have won the game!"));
-    QCOMPARE(form.size(), QSize(232, 135));
+    QCOMPARE(form.height(), 135);
+    // The title fits a title bar as wide as the window, beside the icon and
+    // three buttons, in the desktop's font; the layout stays whole in the middle.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    QVERIFY2(QFontMetrics(titleFont).horizontalAdvance(form.windowTitle()) + 100 <= form.width(),
+             qPrintable(QString::number(form.width())));
+    const int shift = (form.width() - 232) / 2;
+    QVERIFY(shift >= 0);
     QCOMPARE(form.findChild<QLabel*>("CongratsLabel")->text(), QStringLiteral("Score: 0:12:34"));
     QCOMPARE(form.findChild<QLabel*>("NameLabel")->text(),
              QStringLiteral("Please enter your name below:"));
-    QCOMPARE(NameEdit(form).geometry(), QRect(16, 56, 201, 21));
+    QCOMPARE(NameEdit(form).geometry(), QRect(16 + shift, 56, 201, 21));
+    QCOMPARE(form.findChild<QPushButton*>("AcceptBitBtn")->geometry(),
+             QRect(24 + shift, 104, 75, 25));
     // Both texts fit their labels whole.
     for (const char* name : {"CongratsLabel", "NameLabel"}) {
         const QLabel* label = form.findChild<QLabel*>(name);
