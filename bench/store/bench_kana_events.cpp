@@ -1,6 +1,7 @@
 // What the progress log costs per event: written one transaction per event
 // (as every event was before batching) and in batches; and a burst of Hint
 // presses through the rules, written after each press or once a second.
+#include <functional>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -80,6 +81,8 @@ public:
     void SpeakPair(int, int) override {}
     void ShowConfusion(int, int) override {}
     bool ScheduleProgressWrite() override { return true; }
+    void ShowStoreError(const std::string&) override {}
+    void PostToGame(std::function<void()>) override {}
 };
 
 // 2,000 Hint presses, each followed by the window's turn to write: range(0)

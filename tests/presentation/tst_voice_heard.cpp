@@ -61,6 +61,8 @@ public:
     void SpeakPair(int first, int second) override { m_voice.SpeakTwo(first, second); }
     void ShowConfusion(int, int) override {}
     bool ScheduleProgressWrite() override { return false; }
+    void ShowStoreError(const std::string&) override {}
+    void PostToGame(std::function<void()>) override {}
 
     std::vector<int> Spoken;
 
