@@ -22,6 +22,7 @@ png_size() {
 expected_files() {
     echo "bin/velumi"
     echo "bin/velumi-solve"
+    echo "lib/velumi/velumi_voice.so"
     echo "share/applications/$APP_ID.desktop"
     echo "share/metainfo/$APP_ID.metainfo.xml"
     echo "share/doc/velumi/copyright"
