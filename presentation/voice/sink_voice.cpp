@@ -1,11 +1,29 @@
-// Plays the clips: a new audio sink for each, the second of a pair started
-// when the first has handed all its samples to the server.
+// Plays the clips: a new audio sink for each, holding the whole clip; the
+// second of a pair starts once the first has sounded to its end.
 #include "presentation/voice/sink_voice.h"
+
+#include <chrono>
 
 #include <QAudioSink>
 #include <QMediaDevices>
 
-TSinkPlayer::TSinkPlayer() : m_output(QMediaDevices::defaultAudioOutput()) {}
+namespace {
+
+// How long the clip sounds, its silent tail included: a pause before the next.
+std::chrono::milliseconds ClipLength(const TClipPcm& clip)
+{
+    const qint64 frames =
+        clip.Samples.size() / qsizetype(sizeof(qint16)) / clip.Format.channelCount();
+    return std::chrono::milliseconds(frames * 1000 / clip.Format.sampleRate());
+}
+
+} // namespace
+
+TSinkPlayer::TSinkPlayer() : m_output(QMediaDevices::defaultAudioOutput())
+{
+    m_clipEnd.setSingleShot(true);
+    connect(&m_clipEnd, &QTimer::timeout, this, &TSinkPlayer::StartQueued);
+}
 
 TSinkPlayer::~TSinkPlayer()
 {
@@ -19,13 +37,13 @@ void TSinkPlayer::Play(int first, int second)
     Start(first);
 }
 
-// The queue is emptied first: stopping changes the sink's state, which must not start it.
+// Silences both sinks and forgets the kana queued.
 void TSinkPlayer::Stop()
 {
     m_queued = -1;
+    m_clipEnd.stop();
     for (std::unique_ptr<TPlay>* play : {&m_playing, &m_ending}) {
         if (*play) {
-            (*play)->Sink->disconnect(this);
             (*play)->Sink->stop();
             play->reset();
         }
@@ -55,21 +73,22 @@ void TSinkPlayer::Start(int face)
     play->Source->setData(clip.Samples);
     play->Source->open(QIODevice::ReadOnly);
     play->Sink = std::make_unique<QAudioSink>(m_output, clip.Format);
-    connect(play->Sink.get(), &QAudioSink::stateChanged, this, &TSinkPlayer::OnStateChanged);
+    play->Sink->setBufferSize(clip.Samples.size());
     play->Sink->start(play->Source.get());
     m_playing = std::move(play);
+    if (m_queued >= 0) {
+        m_clipEnd.start(ClipLength(clip));
+    }
 }
 
-// Idle: every sample is with the server; the clip's silent tail covers what
-// it still has to sound, so the next clip may start on a sink of its own.
-void TSinkPlayer::OnStateChanged()
+// The first clip has sounded to its end; its sink is let go on the next Stop.
+void TSinkPlayer::StartQueued()
 {
-    if (!m_playing || m_playing->Sink->state() != QAudio::IdleState || m_queued < 0) {
+    if (m_queued < 0) {
         return;
     }
     const int next = m_queued;
     m_queued = -1;
-    m_playing->Sink->disconnect(this);
     m_ending = std::move(m_playing);
     Start(next);
 }

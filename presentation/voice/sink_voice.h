@@ -1,7 +1,8 @@
 // The voice module: plays each clip through a fresh Qt Multimedia audio sink
 // fed from memory. A reused player asked the sound server for a smaller
 // buffer at every play until clips fell silent; a new sink per play starts
-// from the same request every time.
+// from the same request every time, and asks for a buffer that holds the
+// whole clip, so the server has all of it from the start.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <QAudioDevice>
 #include <QBuffer>
 #include <QObject>
+#include <QTimer>
 
 #include "presentation/voice/clip_pcm.h"
 #include "presentation/voice_player.h"
@@ -33,15 +35,17 @@ private:
         std::unique_ptr<QAudioSink> Sink;
     };
     void Start(int face);
-    void OnStateChanged();
+    void StartQueued();
     const TClipPcm& Clip(int face);
 
     QAudioDevice m_output;
     std::array<TClipPcm, SpokenFaceCount> m_clips;
     std::unique_ptr<TPlay> m_playing;
-    // A finished play whose tail the server may still be sounding.
+    // The first of a pair, played to its end; let go at the next Stop.
     std::unique_ptr<TPlay> m_ending;
     int m_queued = -1;
+    // Fires when the clip playing has sounded to its end: the queued one follows.
+    QTimer m_clipEnd;
 };
 
 class TSinkVoiceModule final : public QObject, public TVoiceModule {

@@ -49,6 +49,15 @@ check_icon() {
     [ "$actual" = "${size}x${size}" ] || fail "$icon is $actual, its folder says ${size}x${size}"
 }
 
+# The voice module, which the game loads on the first spoken kana, sits in a
+# folder of its own below the library folder (lib/ or lib/<triplet>/).
+check_voice_module() {
+    for module in "$PREFIX_ROOT"/lib/velumi/velumi_voice.so "$PREFIX_ROOT"/lib/*/velumi/velumi_voice.so; do
+        [ -f "$module" ] && return
+    done
+    fail "the voice module velumi_voice.so is not installed below lib/"
+}
+
 # The desktop entry and the metainfo must name what is really installed.
 check_cross_references() {
     desktop="$PREFIX_ROOT/share/applications/$APP_ID.desktop"
@@ -78,6 +87,7 @@ check_layout() {
     for size in $ICON_SIZES; do
         check_icon "$size"
     done
+    check_voice_module
     check_cross_references
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QTest>
+#include <QThread>
 
 #include "board/face_table.h"
 #include "board/random_source.h"
@@ -81,6 +82,7 @@ private slots:
     void clipHeardEveryTime();
     void selectionThenMatchBothHeard();
     void confusionHeardInOrder();
+    void heardWholeWhileTheLoopIsBusy();
     void wholeGameHeard();
 
 private:
@@ -186,6 +188,28 @@ void TestVoiceHeard::confusionHeardInOrder()
     QVERIFY2(spans[0].Length() >= WholeShare * firstLength && spans[0].Length() < secondLength,
              qPrintable(heard));
     QVERIFY2(spans[1].Length() >= WholeShare * secondLength, qPrintable(heard));
+}
+
+// The event loop blocked right after the press (as a solver at work blocks
+// it): the server already holds the whole clip, so nothing is cut.
+void TestVoiceHeard::heardWholeWhileTheLoopIsBusy()
+{
+    const int face = 9; // shi, one of the longest
+    const int plays = 4;
+    const QList<TSpan> spans = Record(
+        [&] {
+            for (int play = 0; play < plays; ++play) {
+                m_voice->Speak(face);
+                QThread::msleep(700);
+                QTest::qWait(PlayGapMs - 700);
+            }
+        },
+        0);
+    const QString heard = Describe(spans);
+    QVERIFY2(spans.size() == plays, qPrintable(heard));
+    for (const TSpan& span : spans) {
+        QVERIFY2(span.Length() >= WholeShare * ClipSoundLength(face), qPrintable(heard));
+    }
 }
 
 // Deal 4242 played to its end by matching pictures, a press every 1.2 s:
