@@ -12,19 +12,24 @@ using namespace ProgressTables;
 
 namespace {
 
+// Each count goes one up but stops at the largest integer, 2^63 - 1: past it
+// SQLite would turn the count into a decimal, which no longer reads as a count.
+
 constexpr std::string_view InsertEventSql =
     "INSERT INTO kana_event(at, game, mode, romaji, face, kind, other, ms) "
     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, nullif(?7, -1), nullif(?8, -1))";
-constexpr std::string_view AddMatchedSql = "INSERT INTO kana_progress(face, matched) VALUES(?1, 1) "
-                                           "ON CONFLICT(face) DO UPDATE SET matched = matched + 1";
-constexpr std::string_view AddHintedSql = "INSERT INTO kana_progress(face, hinted) VALUES(?1, 1) "
-                                          "ON CONFLICT(face) DO UPDATE SET hinted = hinted + 1";
+constexpr std::string_view AddMatchedSql =
+    "INSERT INTO kana_progress(face, matched) VALUES(?1, 1) "
+    "ON CONFLICT(face) DO UPDATE SET matched = min(matched, 9223372036854775806) + 1";
+constexpr std::string_view AddHintedSql =
+    "INSERT INTO kana_progress(face, hinted) VALUES(?1, 1) "
+    "ON CONFLICT(face) DO UPDATE SET hinted = min(hinted, 9223372036854775806) + 1";
 constexpr std::string_view AddConfusedSql =
     "INSERT INTO kana_progress(face, confused) VALUES(?1, 1) "
-    "ON CONFLICT(face) DO UPDATE SET confused = confused + 1";
+    "ON CONFLICT(face) DO UPDATE SET confused = min(confused, 9223372036854775806) + 1";
 constexpr std::string_view AddPairSql =
     "INSERT INTO kana_confusion(face_a, face_b, count) VALUES(?1, ?2, 1) "
-    "ON CONFLICT(face_a, face_b) DO UPDATE SET count = count + 1";
+    "ON CONFLICT(face_a, face_b) DO UPDATE SET count = min(count, 9223372036854775806) + 1";
 
 // The first recall of each face in each game, by local day.
 constexpr std::string_view DaysSql =

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -94,6 +95,7 @@ private slots:
     void cleanup() { m_config.reset(); }
 
     void CountsEachEventOnItsFace();
+    void CountsStopAtTheLargest();
     void ConfusionKeepsTheLowerFaceFirst_data();
     void ConfusionKeepsTheLowerFaceFirst();
     void MostConfusedComeFirst();
@@ -145,6 +147,24 @@ void TstKanaProgress::CountsEachEventOnItsFace()
     QCOMPARE(TKanaProgress(File()).ReadAll(), expected);
     QCOMPARE(TRawDatabase(File()).Query("SELECT sum(matched) FROM kana_progress"),
              QStringList{"2"});
+}
+
+// Counts edited by hand up to the largest integer stay whole numbers there: an
+// increment past it would turn them into decimals the game then rejects.
+void TstKanaProgress::CountsStopAtTheLargest()
+{
+    TKanaProgress progress(File());
+    QVERIFY(Add(progress, K::Matched, 4));
+    QVERIFY(Add(progress, K::PairedMiss, 4, 9));
+    const std::string largest = "9223372036854775807";
+    TRawDatabase(File()).Exec("UPDATE kana_progress SET matched = " + largest + ", confused = " +
+                              largest + "; UPDATE kana_confusion SET count = " + largest);
+    QVERIFY(Add(progress, K::Matched, 4));
+    QVERIFY(Add(progress, K::PairedMiss, 4, 9));
+    QCOMPARE(progress.ReadAll()[4].Matched, std::numeric_limits<std::int64_t>::max());
+    QCOMPARE(progress.ReadAll()[4].Confused, std::numeric_limits<std::int64_t>::max());
+    QCOMPARE(TRawDatabase(File()).Query("SELECT typeof(count) || ' ' || count FROM kana_confusion"),
+             QStringList{"integer " + QString::fromStdString(largest)});
 }
 
 void TstKanaProgress::ConfusionKeepsTheLowerFaceFirst_data()
