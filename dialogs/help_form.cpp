@@ -50,11 +50,16 @@ constexpr std::array<const char*, 36> HelpLines = {
     "",
     "Learn > Speak kana: each kana is spoken when its tile is selected, when a pair is removed "
     "and when a hint shows a pair.",
+    "\u3092 is read \"o\" in modern Japanese, as \u304a is: both are spoken the same.",
     "Learn > Romanisation: the Latin letters on the tiles are shown on every tile (Always), on "
     "the selected tile only, or Never.",
-    "Learn > Progress\u2026: how well you know each kana, judged from your matches, confusions and "
-    "hints, and the pairs you confuse most often. Click a kana to hear it.",
+    "Learn > Progress\u2026: each kana as not met, met (matched in play), learning or known "
+    "(recalled right on two different days), its recall accuracy and when you last met it, the "
+    "last 30 days as a chart, and the pairs you most often miss in recall. Click a kana to hear "
+    "it.",
     "Rest the pointer on a free tile to see its kana and its romanisation.",
+    "While the romanisation is hidden, its tooltip and typing it to find a tile count as looking "
+    "it up.",
     "Pressing a free tile of another kana while a tile is selected removes nothing: both kana "
     "are spoken and shown below the board for two seconds, for example \"\u306c nu \u00b7 "
     "\u3081 me\".",

@@ -49,12 +49,16 @@ const QStringList LearnHelpLines = {
     "",
     "Learn > Speak kana: each kana is spoken when its tile is selected, when a pair is removed and "
     "when a hint shows a pair.",
+    QString::fromUtf8("を is read \"o\" in modern Japanese, as お is: both are spoken the same."),
     "Learn > Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the "
     "selected tile only, or Never.",
-    QString::fromUtf8("Learn > Progress…: how well you know each kana, judged from your matches, "
-                      "confusions and hints, and the pairs you confuse most often. Click a kana "
-                      "to hear it."),
+    QString::fromUtf8("Learn > Progress…: each kana as not met, met (matched in play), learning or "
+                      "known (recalled right on two different days), its recall accuracy and when "
+                      "you last met it, the last 30 days as a chart, and the pairs you most often "
+                      "miss in recall. Click a kana to hear it."),
     "Rest the pointer on a free tile to see its kana and its romanisation.",
+    "While the romanisation is hidden, its tooltip and typing it to find a tile count as looking "
+    "it up.",
     QString::fromUtf8("Pressing a free tile of another kana while a tile is selected removes "
                       "nothing: both kana are spoken and shown below the board for two seconds, "
                       "for example \"ぬ nu · め me\"."),
