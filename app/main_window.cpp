@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -160,6 +161,8 @@ void TMainForm::ShowInformation(const std::string& text)
 
 void TMainForm::ShowStoreError(const std::string& text)
 {
+    // Also for a terminal, where a box off-screen or behind may go unseen.
+    std::fprintf(stderr, "velumi: %s\n", text.c_str());
     if (isVisible()) {
         ModalPrompts().Error(PromptParent(this), FromUtf8(text));
         return;

@@ -19,7 +19,7 @@ namespace {
 // Several lines end in a space on purpose: each is one line of the text box.
 // The lines after the first seventeen tell what the game teaches, then the
 // commands and keys added since; the spellings typing takes follow them.
-constexpr std::array<const char*, 36> HelpLines = {
+constexpr std::array<const char*, 38> HelpLines = {
     "'Velumi' is a simple game designed to allow for rapid learning of the most basic of "
     "Japanese symbol sets.",
     "",

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "store/error_texts.h"
 #include "store/sqlite_connection.h"
 #include "store/sqlite_error.h"
 #include "store/sqlite_statement.h"
@@ -88,17 +89,23 @@ constexpr TTableShape Tables[] = {
      EventColumns},
 };
 
-std::string FileText(const std::filesystem::path& file)
-{
-    return "'" + file.string() + "'";
-}
-
 TStoreError ForeignTableError(const std::filesystem::path& file, std::string_view table,
                               const std::string& reason)
 {
     return TStoreError("The table '" + std::string(table) + "' in the settings file " +
-                       FileText(file) + " is not a Velumi progress table (" + reason +
+                       QuotedFile(file) + " is not a Velumi progress table (" + reason +
                        "); it was left unchanged, and so were the settings and scores.");
+}
+
+// A row play did not write (edited by hand, damaged): play goes on adding to
+// the table, so nothing is said to be left unchanged.
+TStoreError DamagedRowError(const std::filesystem::path& file, std::string_view table,
+                            const std::string& reason)
+{
+    return TStoreError("The table '" + std::string(table) + "' in the settings file " +
+                       QuotedFile(file) + " holds a damaged row (" + reason +
+                       "), so the progress cannot be shown; the settings and scores are "
+                       "untouched.");
 }
 
 TStoreError ProgressError(const std::filesystem::path& file, bool writing,
@@ -106,7 +113,7 @@ TStoreError ProgressError(const std::filesystem::path& file, bool writing,
 {
     return TStoreError(std::string("The progress of the kana could not be ") +
                        (writing ? "saved in" : "read from") + " the settings file " +
-                       FileText(file) + ": " + error.what());
+                       QuotedFile(file) + ": " + error.what());
 }
 
 std::string Described(std::string_view name, std::string_view type, bool notNull,
@@ -238,7 +245,7 @@ std::int64_t StoredCount(const TSqliteStatement& row, int column, const std::fil
                          std::string_view table)
 {
     if (!row.IsInteger(column) || row.Integer(column) < 0) {
-        throw ForeignTableError(file, table, "a row holds '" + row.Text(column) + "' as a count");
+        throw DamagedRowError(file, table, "a row holds '" + row.Text(column) + "' as a count");
     }
     return row.Integer(column);
 }
@@ -247,7 +254,7 @@ int StoredFace(const TSqliteStatement& row, int column, const std::filesystem::p
                std::string_view table)
 {
     if (!row.IsInteger(column) || !IsFace(row.Integer(column))) {
-        throw ForeignTableError(file, table, "a row holds '" + row.Text(column) + "' as a face");
+        throw DamagedRowError(file, table, "a row holds '" + row.Text(column) + "' as a face");
     }
     return int(row.Integer(column));
 }

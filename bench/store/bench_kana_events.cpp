@@ -1,9 +1,9 @@
 // What the progress log costs per event: written one transaction per event
 // (as every event was before batching) and in batches; and a burst of Hint
 // presses through the rules, written after each press or once a second.
-#include <functional>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 

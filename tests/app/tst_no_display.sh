@@ -42,20 +42,20 @@ check "a display no server answers" "could not connect to display :9876" DISPLAY
 check "a platform that does not exist" 'Could not find the Qt platform plugin "nowhere"' -- -platform nowhere
 [ ! -e "$work/config/velumi" ] || { echo "FAIL: the settings were touched"; exit 1; }
 
-# Settings that cannot be stored: the error box waits off-screen for an answer,
-# while standard error has the error already.
+# Settings that cannot be stored: the game starts, its error box waits
+# off-screen for an answer, while standard error has the error already.
 : >"$work/not-a-folder"
 XDG_CONFIG_HOME="$work/not-a-folder" "$velumi" -platform offscreen >"$work/out" 2>"$work/err" </dev/null &
 game=$!
 tries=0
-until grep -q "^velumi: Failed to set data for " "$work/err" || [ $tries -ge 200 ]; do
+until grep -q "^velumi: The settings and scores cannot be saved" "$work/err" || [ $tries -ge 200 ]; do
     kill -0 $game 2>/dev/null || break
     sleep 0.1
     tries=$((tries + 1))
 done
 kill $game 2>/dev/null
 wait $game 2>/dev/null
-if ! grep -q "^velumi: Failed to set data for " "$work/err"; then
+if ! grep -q "^velumi: The settings and scores cannot be saved" "$work/err"; then
     echo "FAIL: the start-up error is not on standard error:"
     cat "$work/err"
     exit 1

@@ -418,7 +418,10 @@ void TstKanaProgress::DamagedCountIsReported()
         progress.ReadAll();
         progress.MostConfused(5);
     });
-    QVERIFY2(error.contains("is not a Velumi progress table"), qPrintable(error));
+    // Play goes on adding to the table, so the text promises no unchanged table.
+    QVERIFY2(error.contains("holds a damaged row"), qPrintable(error));
+    QVERIFY2(!error.contains("unchanged"), qPrintable(error));
+    QVERIFY2(error.contains("the settings and scores are untouched"), qPrintable(error));
 }
 
 void TstKanaProgress::NotADatabaseIsReported()
