@@ -192,8 +192,9 @@ void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
     label->setText(FromUtf8(text));
     if (panel == TStatusPanel::Notice) {
         // Widened for a notice, its own width again when it is cleared.
-        label->setFixedWidth(text.empty() ? m_confusionPanelWidth
-                                          : std::max(m_confusionPanelWidth, label->sizeHint().width()));
+        label->setFixedWidth(text.empty()
+                                 ? m_confusionPanelWidth
+                                 : std::max(m_confusionPanelWidth, label->sizeHint().width()));
     }
 }
 

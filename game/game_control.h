@@ -32,7 +32,8 @@ inline constexpr const char* NoMovesText =
     "There are no more moves available.\nPlease shuffle the tiles.";
 // In the fourth status panel when the background search proves that no
 // winning line is left while pairs can still be played.
-inline constexpr const char* NoWinningLineText = "No winning line is left \u2014 Undo can take you back";
+inline constexpr const char* NoWinningLineText =
+    "No winning line is left \u2014 Undo can take you back";
 
 class TGameControl {
 public:

@@ -110,11 +110,10 @@ void TGameControl::PositionChanged(std::optional<TTilePair> played)
 {
     ++m_generation;
     ClearNotice();
-    const bool onLine = played && !m_line.empty() &&
-                        ((m_line.front().First == played->First &&
-                          m_line.front().Second == played->Second) ||
-                         (m_line.front().First == played->Second &&
-                          m_line.front().Second == played->First));
+    const bool onLine =
+        played && !m_line.empty() &&
+        ((m_line.front().First == played->First && m_line.front().Second == played->Second) ||
+         (m_line.front().First == played->Second && m_line.front().Second == played->First));
     if (onLine) {
         // The rest of a winning line still wins: nothing to search.
         m_line.erase(m_line.begin());

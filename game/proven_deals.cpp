@@ -2,6 +2,8 @@
 // tools/dealtables/map*.txt; do not edit. Deal numbers proven winnable.
 #include "game/proven_deals.h"
 
+// Laid out by the generator, ten numbers a line.
+// clang-format off
 namespace {
 
 // Babel: 39 numbers tried, 29 proven winnable, 1 proven unwinnable, 9 undecided.
@@ -64,3 +66,4 @@ const std::array<TProvenDealTable, MapCount> ProvenDealTables = {{
     {Map6, 0xa473d84287780accULL},
     {Map7, 0x2f954ae76fc2b892ULL},
 }};
+// clang-format on

@@ -9,9 +9,9 @@
 #include "board/board.h"
 #include "board/board_effects.h"
 #include "board/random_source.h"
+#include "game/game_control.h"
 #include "solver/cpu_clock.h"
 #include "solver/solver.h"
-#include "game/game_control.h"
 
 namespace {
 
@@ -95,8 +95,7 @@ std::optional<TTilePair> WinningMove(const TBoard& board, std::chrono::milliseco
     if (board.PresentCount() == 0) {
         return std::nullopt;
     }
-    const TSolveResult result =
-        SolveFrom(TSolverPosition::FromBoard(board), CpuBudget(budget));
+    const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), CpuBudget(budget));
     if (result.Verdict != TSolveVerdict::Winnable || result.Sequence.empty()) {
         return std::nullopt;
     }

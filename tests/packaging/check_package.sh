@@ -25,7 +25,7 @@ check_layout
 
 # Nothing beyond the expected files: a stray install() of a library or header would land here.
 expected_files | sed 's|^|usr/|' >"$work/expected"
-(cd "$work/root" && find . -type f | sed 's|^\./||' | grep -v '^usr/share/man/man6/velumi\.6') |
+(cd "$work/root" && find . -type f | sed 's|^\./||' | grep -v -e '^usr/share/man/man6/velumi\.6' -e '^usr/share/man/man1/velumi-solve\.1') |
     sort >"$work/actual"
 extra=$(sort "$work/expected" | comm -13 - "$work/actual")
 [ -z "$extra" ] || fail "unexpected files in the package: $extra"
