@@ -1,7 +1,11 @@
-// The solver: a search over how each face's tiles pair up, with every removal
-// that needs no choice taken at once, an order graph that proves lines lost
-// early, restarts with shuffled preferences, and a memory of positions
-// proven lost.
+// The solver: a few hundred random games first, then a search over how each
+// face's tiles pair up, with every removal that needs no choice taken at once,
+// an order graph and an optimistic play that prove lines lost early, restarts
+// with shuffled preferences, and a memory of positions proven lost.
+//
+// A random game only ever removes a free pair of one face, so a game that
+// empties the board is a winning line as it stands; a game that gets stuck
+// proves nothing and leaves nothing behind.
 //
 // Why this is sound and complete. Taking tiles away never makes another tile
 // less free. So once it is fixed which tile goes with which, playing any free
@@ -15,9 +19,12 @@
 // above another must go first, bound tiles go together, and a cycle in "must
 // go first" has no order. The table of lost positions is keyed on the present
 // tiles and the pairings settled so far, and only holds what a finished search
-// proved. A restart abandons an unfinished search (nothing it did not finish
-// is stored), so the runs add up to a complete search; Undecided comes only
-// from the budget. Every pair in a returned line was free at its turn.
+// proved. A restart abandons an unfinished search but keeps the table (what it
+// learned), and nothing it did not finish is stored, so the runs add up to a
+// complete search; Undecided comes only from the budget (nodes, CPU time of
+// the thread, or a stop request). The optimistic play runs on a copy of the
+// counts and drops it, so it leaves the position exactly as it found it.
+// Every pair in a returned line was free at its turn.
 #include "solver/solver.h"
 
 #include <stdexcept>
@@ -55,8 +62,7 @@ std::uint64_t Luby(std::uint64_t run)
 
 TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget& budget)
     : m_position(position), m_budget(budget),
-      m_deadline(TThreadCpuClock::now() + budget.MaxCpuTime), m_state(position),
-      m_order(position)
+      m_deadline(TThreadCpuClock::now() + budget.MaxCpuTime), m_state(position), m_order(position)
 {
     std::array<int, 256> compact{};
     compact.fill(-1);

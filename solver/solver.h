@@ -7,8 +7,8 @@
 #include <stop_token>
 #include <vector>
 
-#include "solver/solver_position.h"
 #include "board/undo_stack.h"
+#include "solver/solver_position.h"
 
 enum class TSolveVerdict { Winnable, Unwinnable, Undecided };
 

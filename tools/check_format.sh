@@ -4,5 +4,5 @@
 set -eu
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null 2>&1 || { echo "clang-format not installed"; exit 77; }
-find board store game presentation dialogs app tests bench tools \
+find board solver store game presentation dialogs app tests bench tools \
     -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror

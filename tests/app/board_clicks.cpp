@@ -15,8 +15,8 @@
 #include "board/map_table.h"
 #include "board/placement.h"
 #include "board/random_source.h"
-#include "solver/solver_position.h"
 #include "game/game_control.h"
+#include "solver/solver_position.h"
 #include "tests/support/recording_effects.h"
 
 namespace {

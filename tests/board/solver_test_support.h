@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "solver/solver.h"
 #include "board_test_support.h"
+#include "solver/solver.h"
 
 // Plays the pairs through the board's own rules; returns an empty string when
 // every pair was free and of one face at its turn and the board ended empty,

@@ -18,8 +18,8 @@
 #include "board/map_table.h"
 #include "game/proven_deals.h"
 
-#include "solver/solver.h"
 #include "game/winnable_deal.h"
+#include "solver/solver.h"
 #include "store/reg_options.h"
 #include "tests/game/game_test_support.h"
 
@@ -29,10 +29,12 @@ namespace {
 constexpr std::uint32_t UnwinnableDeal = 42;
 
 // Budgets no machine runs out of on these deals, so the outcome is the solver's alone.
-constexpr TWinnableBudget AmpleBudget{
-    std::chrono::milliseconds{20000}, std::chrono::milliseconds{60000}, 4,
-    std::chrono::milliseconds{20000}, std::chrono::milliseconds{20000},
-    std::chrono::milliseconds{20000}};
+constexpr TWinnableBudget AmpleBudget{std::chrono::milliseconds{20000},
+                                      std::chrono::milliseconds{60000},
+                                      4,
+                                      std::chrono::milliseconds{20000},
+                                      std::chrono::milliseconds{20000},
+                                      std::chrono::milliseconds{20000}};
 const TSolveBudget AmpleSolve = CpuBudget(std::chrono::milliseconds{20000});
 
 // Picks the same fresh number every time.
@@ -154,8 +156,7 @@ TSolveVerdict VerdictWithout(const TBoard& board, const std::vector<TTileNumber>
     for (const TTileNumber number : pair) {
         copy.Tiles()[number].Present = false;
     }
-    return SolveFrom(TSolverPosition::FromBoard(copy), CpuBudget(std::chrono::seconds{60}))
-        .Verdict;
+    return SolveFrom(TSolverPosition::FromBoard(copy), CpuBudget(std::chrono::seconds{60})).Verdict;
 }
 
 } // namespace

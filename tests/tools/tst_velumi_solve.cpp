@@ -122,6 +122,7 @@ class TestVelumiSolve : public QObject {
 private slots:
     void badArgumentsPrintUsage_data();
     void badArgumentsPrintUsage();
+    void versionAndHelp();
     void printsDealVerdictAndLine_data();
     void printsDealVerdictAndLine();
     void printsUndecidedWhenOutOfTime();
@@ -131,28 +132,56 @@ private slots:
 void TestVelumiSolve::badArgumentsPrintUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("nothing") << QStringList{};
-    QTest::newRow("no deal") << QStringList{"--map", "1"};
-    QTest::newRow("no map") << QStringList{"--deal", "1"};
-    QTest::newRow("map 0") << QStringList{"--map", "0", "--deal", "1"};
-    QTest::newRow("map 8") << QStringList{"--map", "8", "--deal", "1"};
-    QTest::newRow("map not a number") << QStringList{"--map", "one", "--deal", "1"};
-    QTest::newRow("negative deal") << QStringList{"--map", "1", "--deal", "-1"};
-    QTest::newRow("deal with a tail") << QStringList{"--map", "1", "--deal", "12x"};
-    QTest::newRow("deal too large") << QStringList{"--map", "1", "--deal", "4294967296"};
-    QTest::newRow("value missing") << QStringList{"--map", "1", "--deal"};
-    QTest::newRow("unknown option") << QStringList{"--map", "1", "--deal", "1", "--fast", "1"};
-    QTest::newRow("budget 0") << QStringList{"--map", "1", "--deal", "1", "--budget-ms", "0"};
-    QTest::newRow("map twice") << QStringList{"--map", "1", "--map", "2", "--deal", "1"};
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing") << QStringList{} << "--map is missing";
+    QTest::newRow("no deal") << QStringList{"--map", "1"} << "--deal is missing";
+    QTest::newRow("no map") << QStringList{"--deal", "1"} << "--map is missing";
+    QTest::newRow("map 0") << QStringList{"--map", "0", "--deal", "1"}
+                           << "--map takes a whole number 1..7, not \"0\"";
+    QTest::newRow("map 8") << QStringList{"--map", "8", "--deal", "1"}
+                           << "--map takes a whole number 1..7, not \"8\"";
+    QTest::newRow("map not a number") << QStringList{"--map", "one", "--deal", "1"}
+                                      << "--map takes a whole number 1..7, not \"one\"";
+    QTest::newRow("negative deal") << QStringList{"--map", "1", "--deal", "-1"}
+                                   << "--deal takes a whole number 0..4294967295, not \"-1\"";
+    QTest::newRow("deal with a tail") << QStringList{"--map", "1", "--deal", "12x"}
+                                      << "--deal takes a whole number 0..4294967295, not \"12x\"";
+    QTest::newRow("deal too large")
+        << QStringList{"--map", "1", "--deal", "4294967296"}
+        << "--deal takes a whole number 0..4294967295, not \"4294967296\"";
+    QTest::newRow("value missing") << QStringList{"--map", "1", "--deal"} << "--deal needs a value";
+    QTest::newRow("unknown option")
+        << QStringList{"--map", "1", "--deal", "1", "--fast", "1"} << "unknown option \"--fast\"";
+    QTest::newRow("budget 0") << QStringList{"--map", "1", "--deal", "1", "--budget-ms", "0"}
+                              << "--budget-ms takes a whole number 1..86400000, not \"0\"";
+    QTest::newRow("map twice") << QStringList{"--map", "1", "--map", "2", "--deal", "1"}
+                               << "--map is given twice";
 }
 
+// A bad argument: the reason on its own line, then the usage, on standard
+// error; nothing on standard output.
 void TestVelumiSolve::badArgumentsPrintUsage()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
     const TRun run = RunSolver(arguments);
     QCOMPARE(run.ExitCode, 2);
-    QVERIFY(run.Errors.startsWith(QStringLiteral("Usage: velumi-solve --map M --deal N")));
+    const QStringList lines = run.Errors.split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("velumi-solve: ") + reason);
+    QVERIFY(lines.value(1).startsWith(QStringLiteral("Usage: velumi-solve --map M --deal N")));
     QVERIFY(run.Lines.isEmpty());
+}
+
+// --version and --help answer on standard output and succeed.
+void TestVelumiSolve::versionAndHelp()
+{
+    const TRun version = RunSolver({"--version"});
+    QCOMPARE(version.ExitCode, 0);
+    QCOMPARE(version.Lines, QStringList{QStringLiteral("velumi-solve " VELUMI_VERSION)});
+    QVERIFY(version.Errors.isEmpty());
+    const TRun help = RunSolver({"--help"});
+    QCOMPARE(help.ExitCode, 0);
+    QVERIFY(help.Lines.value(0).startsWith(QStringLiteral("Usage: velumi-solve")));
 }
 
 void TestVelumiSolve::printsDealVerdictAndLine_data()

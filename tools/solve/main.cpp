@@ -21,6 +21,7 @@ constexpr std::uint32_t MaxBudgetMs = 24U * 60U * 60U * 1000U;
 
 constexpr const char* Usage =
     "Usage: velumi-solve --map M --deal N [--budget-ms B]\n"
+    "       velumi-solve --help | --version\n"
     "  --map M        map number 1..7\n"
     "  --deal N       deal number 0..4294967295\n"
     "  --budget-ms B  CPU time the search may take, 1..86400000 ms (default 1000)\n"
@@ -56,33 +57,49 @@ std::optional<std::uint32_t> ParseNumber(std::string_view text, std::uint32_t lo
     return value;
 }
 
-std::optional<TOptions> ParseOptions(int argc, char** argv)
+// The options, or why they cannot be used (in reason).
+std::optional<TOptions> ParseOptions(int argc, char** argv, std::string& reason)
 {
     TOptions options;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view name = argv[i];
-        if (i + 1 >= argc) {
-            return std::nullopt;
-        }
-        const std::string_view value = argv[++i];
+        const std::string name = argv[i];
         std::optional<std::uint32_t>* target = nullptr;
-        std::optional<std::uint32_t> parsed;
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
         if (name == "--map") {
             target = &options.Map;
-            parsed = ParseNumber(value, 1, MapCount);
+            low = 1;
+            high = MapCount;
         } else if (name == "--deal") {
             target = &options.Deal;
-            parsed = ParseNumber(value, 0, UINT32_MAX);
+            high = UINT32_MAX;
         } else if (name == "--budget-ms") {
             target = &options.BudgetMs;
-            parsed = ParseNumber(value, 1, MaxBudgetMs);
+            low = 1;
+            high = MaxBudgetMs;
+        } else {
+            reason = "unknown option \"" + name + "\"";
+            return std::nullopt;
         }
-        if (target == nullptr || target->has_value() || !parsed) {
+        if (i + 1 >= argc) {
+            reason = name + " needs a value";
+            return std::nullopt;
+        }
+        const std::string value = argv[++i];
+        const std::optional<std::uint32_t> parsed = ParseNumber(value, low, high);
+        if (target->has_value()) {
+            reason = name + " is given twice";
+            return std::nullopt;
+        }
+        if (!parsed) {
+            reason = name + " takes a whole number " + std::to_string(low) + ".." +
+                     std::to_string(high) + ", not \"" + value + "\"";
             return std::nullopt;
         }
         *target = parsed;
     }
     if (!options.Map || !options.Deal) {
+        reason = !options.Map ? "--map is missing" : "--deal is missing";
         return std::nullopt;
     }
     return options;
@@ -120,9 +137,14 @@ int main(int argc, char** argv)
         std::fputs(Usage, stdout);
         return 0;
     }
-    const std::optional<TOptions> options = ParseOptions(argc, argv);
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("velumi-solve %s\n", VELUMI_VERSION);
+        return 0;
+    }
+    std::string reason;
+    const std::optional<TOptions> options = ParseOptions(argc, argv, reason);
     if (!options) {
-        std::fputs(Usage, stderr);
+        std::fprintf(stderr, "velumi-solve: %s\n%s", reason.c_str(), Usage);
         return UsageExitCode;
     }
     Solve(*options);
