@@ -13,30 +13,9 @@
 #include "board/random_source.h"
 #include "game/game_control.h"
 #include "game/game_effects.h"
+#include "tests/support/quiet_effects.h"
 
 namespace {
-
-class TQuietEffects final : public TGameEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-    void EnableHintAndShuffle(bool) override {}
-    void EnableRedo(bool) override {}
-    void ShowDealNumber(std::uint32_t) override {}
-    void ShowPaused(bool) override {}
-    void SetStatusText(TStatusPanel, const std::string&) override {}
-    void RepaintBoard() override {}
-    void ShowWinner(const std::string&, std::int32_t, const std::string&) override {}
-    void StartBlinkTimer(std::chrono::microseconds) override {}
-    void StopBlinkTimer() override {}
-    void Speak(int) override {}
-    void SpeakPair(int, int) override {}
-    void ShowConfusion(int, int) override {}
-    bool ScheduleProgressWrite() override { return false; }
-    void ShowStoreError(const std::string&) override {}
-    void PostToGame(std::function<void()>) override {}
-};
 
 struct TBench {
     TQuietEffects Effects;

@@ -16,6 +16,7 @@
 #include "game/game_effects.h"
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
+#include "tests/support/quiet_effects.h"
 
 namespace {
 
@@ -63,28 +64,6 @@ void BM_AppendBatch(benchmark::State& state)
 }
 BENCHMARK(BM_AppendBatch)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-class TDeferringEffects final : public TGameEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-    void EnableHintAndShuffle(bool) override {}
-    void EnableRedo(bool) override {}
-    void ShowDealNumber(std::uint32_t) override {}
-    void ShowPaused(bool) override {}
-    void SetStatusText(TStatusPanel, const std::string&) override {}
-    void RepaintBoard() override {}
-    void ShowWinner(const std::string&, std::int32_t, const std::string&) override {}
-    void StartBlinkTimer(std::chrono::microseconds) override {}
-    void StopBlinkTimer() override {}
-    void Speak(int) override {}
-    void SpeakPair(int, int) override {}
-    void ShowConfusion(int, int) override {}
-    bool ScheduleProgressWrite() override { return true; }
-    void ShowStoreError(const std::string&) override {}
-    void PostToGame(std::function<void()>) override {}
-};
-
 // 2,000 Hint presses, each followed by the window's turn to write: range(0)
 // 1 writes whatever is queued after every press, 0 only once the rules'
 // second has passed (and at the end, as closing does).
@@ -95,7 +74,7 @@ void BM_HintBurst(benchmark::State& state)
         state.PauseTiming();
         const TScratchFile file;
         TRegOptions store(file.Path());
-        TDeferringEffects effects;
+        TQuietEffects effects(true);
         TFixedSeedRandom random{7};
         TGameControl game(effects, random);
         game.FormCreate(store);

@@ -16,6 +16,7 @@
 #include "tests/presentation/heard_sound.h"
 #include "tests/presentation/wav_clip.h"
 #include "tests/support/null_sink.h"
+#include "tests/support/quiet_effects.h"
 
 namespace {
 
@@ -39,31 +40,15 @@ QString Describe(const QList<TSpan>& spans)
 }
 
 // The game's effects that matter here: what it speaks goes to the voice.
-class TSpeakingEffects final : public TGameEffects {
+class TSpeakingEffects final : public TQuietEffects {
 public:
     explicit TSpeakingEffects(TKanaVoice& voice) : m_voice(voice) {}
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-    void EnableHintAndShuffle(bool) override {}
-    void EnableRedo(bool) override {}
-    void ShowDealNumber(std::uint32_t) override {}
-    void ShowPaused(bool) override {}
-    void SetStatusText(TStatusPanel, const std::string&) override {}
-    void RepaintBoard() override {}
-    void ShowWinner(const std::string&, std::int32_t, const std::string&) override {}
-    void StartBlinkTimer(std::chrono::microseconds) override {}
-    void StopBlinkTimer() override {}
     void Speak(int face) override
     {
         Spoken.push_back(face);
         m_voice.Speak(face);
     }
     void SpeakPair(int first, int second) override { m_voice.SpeakTwo(first, second); }
-    void ShowConfusion(int, int) override {}
-    bool ScheduleProgressWrite() override { return false; }
-    void ShowStoreError(const std::string&) override {}
-    void PostToGame(std::function<void()>) override {}
 
     std::vector<int> Spoken;
 
