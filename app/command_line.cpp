@@ -94,6 +94,7 @@ void Silent(QtMsgType, const QMessageLogContext&, const QString&) {}
     qInstallMessageHandler(Silent);
     std::array<QByteArray, 4> words{ProgramName, "--help-all", "-platform", "offscreen"};
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (QByteArray& word : words) {
         argv.push_back(word.data());
     }

@@ -103,7 +103,7 @@ QString TMainForm::ToolTipTextAt(QPoint boardPoint) const
 
 QString TMainForm::ShowToolTipAt(QPoint boardPoint)
 {
-    const QString text = ToolTipTextAt(boardPoint);
+    QString text = ToolTipTextAt(boardPoint);
     if (!text.isEmpty()) {
         m_game.RomajiLookedUp(m_game.HitTest(boardPoint.x(), boardPoint.y()));
     }
