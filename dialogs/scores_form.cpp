@@ -187,6 +187,7 @@ QByteArray TScoresForm::ExportText() const
     for (int index = 0; index < m_scoresListView->topLevelItemCount(); ++index) {
         const QTreeWidgetItem* row = m_scoresListView->topLevelItem(index);
         std::vector<std::string> fields;
+        fields.reserve(ScoreColumns.size());
         for (int column = 0; column < static_cast<int>(ScoreColumns.size()); ++column) {
             fields.push_back(DefusedField(row->text(column).toStdString()));
         }
