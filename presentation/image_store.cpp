@@ -115,7 +115,8 @@ const QImage& TImageForm::PlainTileAtlas(int style, int scale) const
     if (!m_hasPlain) {
         return romanised;
     }
-    QImage& plain = m_plainAtlases[std::size_t((dense ? 2 : 0) + (style == 0 ? 0 : 1))];
+    const std::size_t atlas = (dense ? 2U : 0U) + (style == 0 ? 0U : 1U);
+    QImage& plain = m_plainAtlases[atlas];
     if (plain.isNull()) {
         const int pictureScale = dense ? 2 : 1;
         try {
