@@ -14,6 +14,7 @@ if ! DESTDIR="$work/root" cmake --install "$BUILD_DIR" --prefix /usr >"$work/ins
 fi
 PREFIX_ROOT="$work/root/usr"
 BIN_DIR=bin
+VOICE_DIR=lib/velumi
 check_layout
 if command -v appstreamcli >/dev/null 2>&1; then
     # Validates the metainfo against the installed desktop entry it launches.

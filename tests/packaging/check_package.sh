@@ -27,6 +27,7 @@ dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -e "$deb" "$work/control"
 PREFIX_ROOT="$work/root/usr"
 BIN_DIR=games
+VOICE_DIR=lib/games/velumi
 check_layout
 
 # Nothing beyond the expected files: a stray install() of a test, a library or

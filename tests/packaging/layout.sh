@@ -1,6 +1,7 @@
 # Checks shared by the install and package tests: the files a desktop looks for,
 # under one installed prefix. Sourced; callers set APP_ID, PREFIX_ROOT and SOURCE_DIR,
-# and BIN_DIR: bin for a plain install, games for the Debian package.
+# BIN_DIR: bin for a plain install, games for the Debian package, and
+# VOICE_DIR, where the voice module goes: lib/velumi, or lib/games/velumi.
 
 ICON_SIZES="16 32 48 64 128 256"
 failures=0
@@ -23,6 +24,7 @@ png_size() {
 expected_files() {
     echo "$BIN_DIR/velumi"
     echo "$BIN_DIR/velumi-solve"
+    echo "$VOICE_DIR/velumi_voice.so"
     echo "share/applications/$APP_ID.desktop"
     echo "share/metainfo/$APP_ID.metainfo.xml"
     echo "share/doc/velumi/copyright"
@@ -47,15 +49,6 @@ check_icon() {
     fi
     actual=$(png_size "$icon") || { fail "$icon is not a PNG"; return; }
     [ "$actual" = "${size}x${size}" ] || fail "$icon is $actual, its folder says ${size}x${size}"
-}
-
-# The voice module, which the game loads on the first spoken kana, sits in a
-# folder of its own below the library folder (lib/ or lib/<triplet>/).
-check_voice_module() {
-    for module in "$PREFIX_ROOT"/lib/velumi/velumi_voice.so "$PREFIX_ROOT"/lib/*/velumi/velumi_voice.so; do
-        [ -f "$module" ] && return
-    done
-    fail "the voice module velumi_voice.so is not installed below lib/"
 }
 
 # The desktop entry and the metainfo must name what is really installed.
@@ -87,7 +80,6 @@ check_layout() {
     for size in $ICON_SIZES; do
         check_icon "$size"
     done
-    check_voice_module
     check_cross_references
 }
 
