@@ -77,6 +77,8 @@ rounds="plain quick held repeating busy ahead"
 # with the stuck board, so it runs the plain round and the ones where input
 # comes as the box opens.
 [ "$ending" = lost ] && rounds="plain busy ahead"
+# The instrumented build starts the game ten times slower: it names fewer.
+rounds=${VELUMI_STUCK_ROUNDS:-$rounds}
 for round in $rounds; do
     start_game --deal "$deal"
     xdotool getwindowname "$main" | grep -q -x "Velumi — deal $deal" ||
