@@ -11,8 +11,8 @@
 
 #include "app/board_view.h"
 #include "app/notice_panel.h"
+#include "board/face_table.h"
 #include "dialogs/progress_form.h"
-#include "presentation/face_table.h"
 #include "presentation/kana_voice.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QTextDocument>
 
-#include "presentation/face_table.h"
+#include "board/face_table.h"
 #include "presentation/image_store.h"
 #include "presentation/secondary_window.h"
 

@@ -3,9 +3,14 @@
 
 #include <utility>
 
+#include "board/tile.h"
 #include "game/game_effects.h"
 #include "store/kana_progress.h"
+#include "store/progress_tables.h"
 #include "store/store_error.h"
+
+// The store keeps its own count of faces, below the board; they must agree.
+static_assert(KanaFaceCount == FaceCount);
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace {
 
 bool IsFace(int face)
 {
-    return face >= 0 && face < SpokenFaceCount;
+    return face >= 0 && face < FaceCount;
 }
 
 // The module's root object stays loaded for the rest of the run: a player

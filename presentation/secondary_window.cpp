@@ -72,13 +72,6 @@ QPushButton* MakeLaidOutBitButton(QWidget& parent, const QString& objectName,
     return button;
 }
 
-void ShowSecondaryWindow(QDialog& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 QPushButton* MakeBitButton(QWidget& parent, const QString& objectName, const QString& caption,
                            const QIcon& glyph, const QRect& place)
 {

@@ -26,9 +26,6 @@ void SetUpLaidOutWindow(QDialog& window, const QString& caption, const QSize& le
 QPushButton* MakeLaidOutBitButton(QWidget& parent, const QString& objectName,
                                   const QString& caption, const QIcon& glyph);
 
-// Shows the window without blocking its caller and brings it to the front.
-void ShowSecondaryWindow(QDialog& window);
-
 // A push button with a glyph at an absolute place; owned by its parent.
 QPushButton* MakeBitButton(QWidget& parent, const QString& objectName, const QString& caption,
                            const QIcon& glyph, const QRect& place);

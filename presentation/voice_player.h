@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QtPlugin>
 
-inline constexpr int SpokenFaceCount = 46;
+#include "board/tile.h"
 
 // The compiled-in clip of a face: qrc:/velumi/sounds/kana_NN.wav.
 inline QUrl SpokenClipUrl(int face)

@@ -13,9 +13,25 @@
 #include "store/sqlite_transaction.h"
 #include "store/store_error.h"
 
-namespace ProgressTables {
+namespace {
 
-const std::string_view MasterySelect =
+// The SQL spells out the last face; this reads the number after `before`,
+// so that the compiler holds the two to the one count of faces.
+constexpr bool SpellsLastFace(std::string_view sql, std::string_view before)
+{
+    const std::size_t at = sql.find(before);
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    int value = 0;
+    for (std::size_t i = at + before.size(); i < sql.size() && sql[i] >= '0' && sql[i] <= '9';
+         ++i) {
+        value = value * 10 + (sql[i] - '0');
+    }
+    return value == KanaFaceCount - 1;
+}
+
+constexpr std::string_view MasterySelectSql =
     "WITH RECURSIVE faces(face) AS (SELECT 0 UNION ALL SELECT face + 1 FROM faces WHERE face < "
     "45), "
     "recall AS (SELECT face, kind IN ('called_ok', 'paired_ok') AS ok, at, rowid AS id "
@@ -31,6 +47,13 @@ const std::string_view MasterySelect =
     "coalesce(totals.missed, 0), coalesce(totals.days >= 2 AND recent.ok > recent.wrong, 0) "
     "FROM faces LEFT JOIN met USING (face) LEFT JOIN totals USING (face) "
     "LEFT JOIN recent USING (face)";
+static_assert(SpellsLastFace(MasterySelectSql, "WHERE face < "));
+
+} // namespace
+
+namespace ProgressTables {
+
+const std::string_view MasterySelect = MasterySelectSql;
 
 bool IsFace(std::int64_t face)
 {
@@ -88,6 +111,7 @@ constexpr TTableShape Tables[] = {
      "ms INTEGER)",
      EventColumns},
 };
+static_assert(SpellsLastFace(Tables[0].CreateSql, "BETWEEN 0 AND "));
 
 TStoreError ForeignTableError(const std::filesystem::path& file, std::string_view table,
                               const std::string& reason)

@@ -61,7 +61,7 @@ const TClipPcm& TSinkPlayer::Clip(int face)
 
 void TSinkPlayer::Start(int face)
 {
-    if (IsSilent() || face < 0 || face >= SpokenFaceCount) {
+    if (IsSilent() || face < 0 || face >= FaceCount) {
         return;
     }
     const TClipPcm& clip = Clip(face);

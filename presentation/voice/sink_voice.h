@@ -39,7 +39,7 @@ private:
     const TClipPcm& Clip(int face);
 
     QAudioDevice m_output;
-    std::array<TClipPcm, SpokenFaceCount> m_clips;
+    std::array<TClipPcm, FaceCount> m_clips;
     std::unique_ptr<TPlay> m_playing;
     // The first of a pair, played to its end; let go at the next Stop.
     std::unique_ptr<TPlay> m_ending;

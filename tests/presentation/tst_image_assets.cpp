@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTest>
 
+#include "board/face_table.h"
 #include "board/tile.h"
 #include "presentation/asset_names.h"
-#include "presentation/face_table.h"
 #include "presentation/image_store.h"
 
 namespace {

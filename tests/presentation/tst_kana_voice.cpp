@@ -148,7 +148,7 @@ void TestKanaVoice::oAndWoShareOneClip()
 void TestKanaVoice::clipsShareOneLoudness()
 {
     double quietest = 1, loudest = 0;
-    for (int face = 0; face < SpokenFaceCount; ++face) {
+    for (int face = 0; face < FaceCount; ++face) {
         const TClip clip = ReadClip(ClipPath(face));
         QVERIFY(!clip.Samples.isEmpty());
         const double level = Rms(clip.Samples, 0, clip.Samples.size());
@@ -161,10 +161,10 @@ void TestKanaVoice::clipsShareOneLoudness()
 
 void TestKanaVoice::clipUrlsNameTheFaces()
 {
-    QCOMPARE(SpokenFaceCount, int(FaceTable.size()));
     QCOMPARE(TKanaVoice::ClipUrl(7), QUrl(QStringLiteral("qrc:/velumi/sounds/kana_07.wav")));
     QCOMPARE(TKanaVoice::ClipUrl(45), QUrl(QStringLiteral("qrc:/velumi/sounds/kana_45.wav")));
-    QVERIFY(!QFile::exists(ClipPath(46)));
+    QVERIFY(QFile::exists(ClipPath(FaceCount - 1)));
+    QVERIFY(!QFile::exists(ClipPath(FaceCount)));
 }
 
 // The game starts without Qt Multimedia; the first voice to speak loads it,
@@ -187,9 +187,9 @@ void TestKanaVoice::staysQuietWithoutOutput()
     if (!voice.IsSilent()) {
         QSKIP("this machine has an audio output");
     }
-    for (int face = 0; face < SpokenFaceCount; ++face) {
+    for (int face = 0; face < FaceCount; ++face) {
         voice.Speak(face);
-        voice.SpeakTwo(face, SpokenFaceCount - 1 - face);
+        voice.SpeakTwo(face, FaceCount - 1 - face);
     }
     voice.Stop();
     QTest::qWait(20);
@@ -199,7 +199,7 @@ void TestKanaVoice::staysQuietWithoutOutput()
 void TestKanaVoice::ignoresOtherNumbers()
 {
     TKanaVoice voice;
-    for (int face : {-1, SpokenFaceCount, 1000}) {
+    for (int face : {-1, FaceCount, 1000}) {
         voice.Speak(face);
         voice.SpeakTwo(face, face);
     }

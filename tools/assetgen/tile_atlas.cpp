@@ -7,9 +7,9 @@
 
 #include <QPainter>
 
+#include "board/face_table.h"
 #include "board/tile_geometry.h"
 #include "gen_util.h"
-#include "presentation/face_table.h"
 
 namespace {
 

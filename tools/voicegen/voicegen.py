@@ -23,6 +23,7 @@ import wave
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FACE_TABLE = ROOT / "board" / "face_table.h"
+COUNTS = ROOT / "board" / "tile.h"
 
 VOICE = "ja"
 WORDS_PER_MINUTE = "130"  # slower than espeak-ng's 175, for learners
@@ -40,11 +41,19 @@ SPOKEN = {"ん": "んん", "を": "お"}
 TAIL = RATE // 4  # 250 ms of digital silence after the speech
 
 
+def face_count():
+    found = re.search(r"inline constexpr int FaceCount = (\d+);", COUNTS.read_text(encoding="utf-8"))
+    if not found:
+        raise SystemExit(f"no FaceCount in {COUNTS}")
+    return int(found.group(1))
+
+
 def read_faces():
     pattern = re.compile(r'\{"([^"]+)", "([a-z]+)", TVowel::[AIUEO]\}')
     faces = pattern.findall(FACE_TABLE.read_text(encoding="utf-8"))
-    if len(faces) != 46:
-        raise SystemExit(f"expected 46 faces in {FACE_TABLE}, found {len(faces)}")
+    expected = face_count()
+    if len(faces) != expected:
+        raise SystemExit(f"expected {expected} faces in {FACE_TABLE}, found {len(faces)}")
     return faces
 
 
