@@ -51,10 +51,10 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     m_gameTimer.setObjectName(QStringLiteral("GameTimer"));
     m_gameTimer.setInterval(GameTimerInterval);
-    connect(&m_gameTimer, &QTimer::timeout, this, [this] { m_game.GameTimerTimer(); });
+    connect(&m_gameTimer, &QTimer::timeout, this, [this] { m_game.TickClock(); });
     m_blinkTimer.setObjectName(QStringLiteral("BlinkTimer"));
     m_blinkTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { m_game.HintBlinkTimer(); });
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { m_game.AdvanceHintBlink(); });
 
     CreateActions();
     CreateMenus();
@@ -67,7 +67,7 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     connect(m_keyboard, &TKeyboardPlay::CursorMoved, this, &TMainForm::ShowCursor);
     connect(m_keyboard, &TKeyboardPlay::TypedChanged, this, &TMainForm::ShowTyped);
 
-    m_game.FormCreate(m_store);
+    m_game.StartUp(m_store);
     Action(TMainAction::WinnableDeals)->setChecked(m_game.WinnableDeals());
     ShowLearnSettings();
     CreateWindows();
@@ -88,7 +88,7 @@ void TMainForm::CreateWindows()
 {
     m_aboutForm = new TAboutForm(m_images, this);
     m_helpForm = new THelpForm(m_images, this);
-    m_optionsForm = new TOptionsForm(m_images, m_store, this);
+    m_optionsForm = new TOptionsForm(m_images, m_game.SettingsKeeper(), this);
     m_nameForm = new TNameForm(m_images, m_store, this);
     m_scoresForm = new TScoresForm(m_images, m_store, this);
     connect(m_optionsForm, &TOptionsForm::OptionsChanged, this, &TMainForm::OptionsChanged,
@@ -107,7 +107,7 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FormShow()
 {
-    m_game.FormShow();
+    m_game.DealFirstGame();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -172,12 +172,10 @@ void TMainForm::ShowStoreError(const std::string& text)
         0, this, [this, text = FromUtf8(text)] { ModalPrompts().Error(PromptParent(this), text); });
 }
 
-void TMainForm::ChangeSettings(const std::function<void(TGameSettings&)>& edit)
+void TMainForm::ChangeSettings(const TSettingsEdit& edit)
 {
-    TGameSettings settings = m_game.Settings();
-    edit(settings);
     try {
-        m_game.ChangeSettings(settings);
+        m_game.ChangeSettings(edit);
     } catch (const TStoreError& error) {
         ShowStoreError(error.what());
     }
@@ -303,17 +301,17 @@ void TMainForm::OptionsChanged(const TOptionsChoice& choice)
 
 void TMainForm::NewGameActionExecute()
 {
-    m_game.NewGameActionExecute();
+    m_game.NewGame();
 }
 
 void TMainForm::HintActionExecute()
 {
-    m_game.HintActionExecute();
+    m_game.Hint();
 }
 
 void TMainForm::ShuffleActionExecute()
 {
-    m_game.ShuffleActionExecute();
+    m_game.Shuffle();
 }
 
 void TMainForm::ExitActionExecute()
@@ -323,7 +321,7 @@ void TMainForm::ExitActionExecute()
 
 void TMainForm::UndoActionExecute()
 {
-    m_game.UndoActionExecute();
+    m_game.Undo();
 }
 
 void TMainForm::PropertiesActionExecute()

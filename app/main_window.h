@@ -161,7 +161,7 @@ private:
     void ShowLearnSettings();
     // Takes and stores the settings `edit` changes; a failure is shown, the
     // change still holds for this run.
-    void ChangeSettings(const std::function<void(TGameSettings&)>& edit);
+    void ChangeSettings(const TSettingsEdit& edit);
 
     void FormShow();
     void FormDeactivate();

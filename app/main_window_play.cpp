@@ -66,12 +66,12 @@ void TMainForm::ShowCursor()
 
 void TMainForm::RedoActionExecute()
 {
-    m_game.RedoActionExecute();
+    m_game.Redo();
 }
 
 void TMainForm::RestartActionExecute()
 {
-    m_game.RestartActionExecute();
+    m_game.Restart();
 }
 
 void TMainForm::WinnableDealsActionExecute()
@@ -92,7 +92,7 @@ void TMainForm::PlayDealActionExecute()
 
 void TMainForm::PauseActionExecute()
 {
-    m_game.PauseActionExecute();
+    m_game.TogglePause();
 }
 
 void TMainForm::FullScreenActionExecute()

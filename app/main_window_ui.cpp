@@ -289,7 +289,7 @@ void TMainForm::CreateCentralArea()
     layout->addWidget(m_statusBar);
     setCentralWidget(client);
     connect(m_boardView, &TBoardView::Pressed, this,
-            [this](int x, int y) { m_game.BackgroundImageMouseDown(x, y); });
+            [this](int x, int y) { m_game.PressAt(x, y); });
     // Repainted after the paint event that noticed the new density has ended.
     connect(m_boardView, &TBoardView::DensityChanged, this, &TMainForm::RepaintBoard,
             Qt::QueuedConnection);

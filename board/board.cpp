@@ -3,9 +3,7 @@
 
 #include "board/map_table.h"
 
-TBoard::TBoard(TBoardEffects& effects, TRandomSource& random) : m_effects(effects), m_random(random)
-{
-}
+TBoard::TBoard(TRandomSource& random) : m_random(random) {}
 
 void TBoard::CreateTiles(int mapNumber)
 {

@@ -1,5 +1,6 @@
 // The board and its rules: the tiles, which of them are covered, side by side
 // and free, the search for a playable pair, the lost position, and the deal.
+// It tells nobody anything: its callers report what it answers.
 #pragma once
 
 #include <optional>
@@ -7,12 +8,14 @@
 #include "board/tile_array.h"
 #include "board/undo_stack.h"
 
-class TBoardEffects;
 class TRandomSource;
+
+// What a deal left: a board with a playable pair, or a lost one it did not touch.
+enum class TDealOutcome { Dealt, Lost };
 
 class TBoard {
 public:
-    TBoard(TBoardEffects& effects, TRandomSource& random);
+    explicit TBoard(TRandomSource& random);
 
     // The tiles may be moved and removed by the game and by test builders;
     // their Selected flags change only through Select and ClearSelection.
@@ -43,8 +46,6 @@ public:
     std::optional<TTilePair> FindMove() const;
     // All present tiles form a single stack.
     bool IsLostPosition() const;
-    // IsLostPosition, telling the player and stopping the game timer when true.
-    bool CheckLost();
     int PresentCount() const;
 
     // Makes this tile the only selected one (0 selects none): SelectedTile
@@ -52,13 +53,16 @@ public:
     void Select(TTileNumber number);
     void ClearSelection();
     // Mixes the positions of the present tiles, always leaving a playable pair
-    // unless the position is lost. Clears the selection and the undo stack.
-    void DealTiles();
+    // unless the position is lost, which it leaves as it is. Clears the
+    // selection and the undo stack either way.
+    TDealOutcome DealTiles();
+    // Puts every tile back on the map's positions and deals them: a numbered
+    // deal when the random source is seeded with its number.
+    TDealOutcome DealMap(int mapNumber);
 
 private:
     TTileArray m_tiles;
     TTileNumber m_selectedTile = 0;
     TUndoStack m_undoStack;
-    TBoardEffects& m_effects;
     TRandomSource& m_random;
 };

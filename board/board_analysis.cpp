@@ -1,7 +1,6 @@
 // Board analysis: coverage, side-by-side links, free tiles, playable pairs, the lost position.
 #include "board/board.h"
 
-#include "board/board_effects.h"
 #include "board/free_rule.h"
 
 void TBoard::MarkCovered()
@@ -87,14 +86,4 @@ bool TBoard::IsLostPosition() const
         }
     }
     return stack != nullptr;
-}
-
-bool TBoard::CheckLost()
-{
-    if (!IsLostPosition()) {
-        return false;
-    }
-    m_effects.ShowInformation("You have lost the game.\nPlease play another one.");
-    m_effects.EnableGameTimer(false);
-    return true;
 }

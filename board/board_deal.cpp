@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_effects.h"
 #include "board/random_source.h"
 
 namespace {
@@ -91,13 +90,12 @@ void RepairPair(TBoard& board, const TPresentList& list)
 
 } // namespace
 
-void TBoard::DealTiles()
+TDealOutcome TBoard::DealTiles()
 {
     ClearSelection();
     m_undoStack.Clear();
-    m_effects.EnableUndo(false);
-    if (CheckLost()) {
-        return;
+    if (IsLostPosition()) {
+        return TDealOutcome::Lost;
     }
     const TPresentList list = PresentList(m_tiles);
     for (int round = 0; round < 2; ++round) {
@@ -112,4 +110,12 @@ void TBoard::DealTiles()
     }
     MarkCovered();
     LinkNeighbours();
+    return TDealOutcome::Dealt;
+}
+
+TDealOutcome TBoard::DealMap(int mapNumber)
+{
+    RestoreAllTiles();
+    LoadMapPositions(mapNumber);
+    return DealTiles();
 }

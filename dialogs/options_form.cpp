@@ -12,13 +12,12 @@
 
 #include "board/map_table.h"
 #include "board/tile_geometry.h"
-#include "dialogs/deferred_error.h"
 #include "dialogs/preview_panel.h"
 #include "dialogs/radio_group.h"
 #include "presentation/image_store.h"
 #include "presentation/secondary_window.h"
 #include "presentation/slot_guard.h"
-#include "store/reg_options.h"
+#include "store/settings_keeper.h"
 
 namespace {
 
@@ -73,8 +72,8 @@ TPreviewPanel* MakePanel(const QImage& picture, const TPanelNames& names, QWidge
 
 } // namespace
 
-TOptionsForm::TOptionsForm(const TImageForm& images, TRegOptions& store, QWidget* parent)
-    : QDialog(parent), m_store(store)
+TOptionsForm::TOptionsForm(const TImageForm& images, TSettingsKeeper& settings, QWidget* parent)
+    : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     FormCreate(images);
@@ -211,16 +210,17 @@ void TOptionsForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        RunShowHandler(*this, [this] { FormShow(); });
+        FormShow();
     }
 }
 
 void TOptionsForm::FormShow()
 {
-    m_faceChoice = m_store.ReadFace();
-    m_backgroundChoice = m_store.ReadBackground();
-    m_mapChoice = m_store.ReadMapId();
-    m_hintChoice = m_store.ReadHintSpeed();
+    const TGameSettings& accepted = m_settings.Accepted();
+    m_faceChoice = accepted.FaceStyle;
+    m_backgroundChoice = accepted.BackgroundIndex;
+    m_mapChoice = static_cast<std::uint8_t>(StoredMapId(accepted.MapNumber));
+    m_hintChoice = accepted.HintSpeed;
     m_savedFace = m_faceChoice;
     m_savedBackground = m_backgroundChoice;
     m_savedMap = m_mapChoice;
@@ -305,11 +305,14 @@ void TOptionsForm::ApplyBitBtnClick()
 void TOptionsForm::AcceptBitBtnClick()
 {
     GuardSlot(this, [this] {
+        const TGameSettings chosen = Choice().Settings;
         // One transaction: a kill in between leaves the old four, never a mix.
-        m_store.WriteSettings({{TSetting::Face, m_faceChoice},
-                               {TSetting::Background, m_backgroundChoice},
-                               {TSetting::MapId, m_mapChoice},
-                               {TSetting::HintSpeed, m_hintChoice}});
+        m_settings.Change([&chosen](TGameSettings& settings) {
+            settings.FaceStyle = chosen.FaceStyle;
+            settings.BackgroundIndex = chosen.BackgroundIndex;
+            settings.MapNumber = chosen.MapNumber;
+            settings.HintSpeed = chosen.HintSpeed;
+        });
         emit OptionsChanged(Choice());
         hide();
     });

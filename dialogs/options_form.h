@@ -16,15 +16,16 @@ class QHBoxLayout;
 class QPushButton;
 class TImageForm;
 class TPreviewPanel;
-class TRegOptions;
+class TSettingsKeeper;
 
 class TOptionsForm : public QDialog {
     Q_OBJECT
 public:
-    // Reads and writes the settings in the given store, which must outlive the window.
-    TOptionsForm(const TImageForm& images, TRegOptions& store, QWidget* parent = nullptr);
+    // Shows the settings as last accepted and stores an accepted choice
+    // through `settings`, which must outlive the window.
+    TOptionsForm(const TImageForm& images, TSettingsKeeper& settings, QWidget* parent = nullptr);
 
-    // The current choices; MapChanged compares the map with the one stored
+    // The current choices; MapChanged compares the map with the one accepted
     // when the dialog was last shown.
     TOptionsChoice Choice() const;
 
@@ -49,7 +50,7 @@ public slots:
     void ApplyBitBtnClick();
 
 protected:
-    // Each showing reloads the choices from the store.
+    // Each showing starts from the settings as last accepted.
     void showEvent(QShowEvent* event) override;
     // Escape presses Cancel.
     void reject() override;
@@ -68,7 +69,7 @@ private:
     void HighlightFace();
     void HighlightBackground();
 
-    TRegOptions& m_store;
+    TSettingsKeeper& m_settings;
     // Until the first showing loads them, the choices are the defaults.
     std::uint8_t m_savedFace = DefaultByte(TSetting::Face);
     std::uint8_t m_savedBackground = DefaultByte(TSetting::Background);

@@ -15,7 +15,7 @@ std::int32_t TGameControl::SaturatingAdd(std::int32_t value, std::int32_t increm
     return value > top - increment ? top : value + increment;
 }
 
-void TGameControl::PauseActionExecute()
+void TGameControl::TogglePause()
 {
     SetPaused(!m_paused);
 }
@@ -39,7 +39,7 @@ void TGameControl::SetPaused(bool paused)
     }
 }
 
-void TGameControl::GameTimerTimer()
+void TGameControl::TickClock()
 {
     m_effects.SetStatusText(TStatusPanel::Time, "Time:  " + NextElapsedText());
 }

@@ -33,7 +33,7 @@ bool Holds(const TTilePair& pair, TTileNumber number)
 } // namespace
 
 TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
-    : m_board(effects, m_deal), m_effects(effects), m_dealPicker(random), m_progress(effects),
+    : m_board(m_deal), m_effects(effects), m_dealPicker(random), m_progress(effects),
       m_hintWorker([this](std::uint64_t generation, TSolveResult result) {
           // On the worker's thread: only the posting happens here.
           m_effects.PostToGame([this, generation, result = std::move(result)] {
@@ -45,7 +45,7 @@ TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
 
 TGameControl::~TGameControl() = default;
 
-void TGameControl::FormCreate(TRegOptions& store)
+void TGameControl::StartUp(TRegOptions& store)
 {
     m_settings.Attach(store);
     if (const std::optional<std::string> problem = m_settings.Load()) {
@@ -56,12 +56,12 @@ void TGameControl::FormCreate(TRegOptions& store)
     m_progress.Open(store.DatabasePath());
 }
 
-void TGameControl::FormShow()
+void TGameControl::DealFirstGame()
 {
     m_deal.Start(m_firstDeal != 0 ? m_firstDeal : FreshDealNumber());
     m_effects.ShowDealNumber(m_deal.DealNumber());
     ClearRedo();
-    m_board.DealTiles();
+    ReportDeal(m_board.DealTiles());
     DrawBoard();
     UpdateStatus();
     PositionChanged(std::nullopt);
@@ -112,7 +112,7 @@ TTileNumber TGameControl::HitTest(int x, int y) const
     return hit;
 }
 
-void TGameControl::BackgroundImageMouseDown(int x, int y)
+void TGameControl::PressAt(int x, int y)
 {
     PressTile(m_paused ? 0 : HitTest(x, y));
 }
@@ -170,7 +170,8 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     const int face = m_board.Tiles()[first].Face();
     RecordProgress({TKanaEventKind::Matched, face});
     const int left = m_board.PresentCount();
-    if (left >= 1 && left <= 9 && m_board.CheckLost()) {
+    if (left >= 1 && left <= 9 && m_board.IsLostPosition()) {
+        TellLoss();
         return;
     }
     if (left == 0) {
@@ -178,6 +179,20 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     } else if (!m_board.FindMove()) {
         m_effects.ShowInformation(NoMovesText);
     }
+}
+
+void TGameControl::ReportDeal(TDealOutcome outcome)
+{
+    m_effects.EnableUndo(false);
+    if (outcome == TDealOutcome::Lost) {
+        TellLoss();
+    }
+}
+
+void TGameControl::TellLoss()
+{
+    m_effects.ShowInformation(LostGameText);
+    m_effects.EnableGameTimer(false);
 }
 
 void TGameControl::Win()
@@ -193,7 +208,7 @@ void TGameControl::Win()
     m_effects.ShowWinner(scoreText, hints, mapName);
 }
 
-void TGameControl::UndoActionExecute()
+void TGameControl::Undo()
 {
     EndHintBlink();
     if (m_paused) {
@@ -213,7 +228,7 @@ void TGameControl::UndoActionExecute()
     UpdateStatus();
 }
 
-void TGameControl::RedoActionExecute()
+void TGameControl::Redo()
 {
     if (m_paused) {
         return;

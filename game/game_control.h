@@ -31,6 +31,7 @@ class TRegOptions;
 inline constexpr std::uint32_t MaxFreshDealNumber = 1000000;
 inline constexpr std::uint32_t MaxDealNumber = 2147483647;
 
+inline constexpr const char* LostGameText = "You have lost the game.\nPlease play another one.";
 inline constexpr const char* NoMovesText =
     "There are no more moves available.\nPlease shuffle the tiles.";
 // In the fourth status panel when the background search proves that no
@@ -53,8 +54,11 @@ public:
     const TGameSettings& Settings() const { return m_settings.Settings(); }
     // Takes settings without storing them (tests, a saved game).
     void SetSettings(const TGameSettings& settings) { m_settings.Adopt(settings); }
-    // Takes and stores changed settings; raises TStoreError when they cannot be stored.
-    void ChangeSettings(const TGameSettings& settings) { m_settings.Change(settings); }
+    // Changes settings and stores what the edit changed; raises TStoreError
+    // when they cannot be stored.
+    void ChangeSettings(const TSettingsEdit& edit) { m_settings.Change(edit); }
+    // For Options, which shows the settings as last accepted and stores a choice.
+    TSettingsKeeper& SettingsKeeper() { return m_settings; }
     // Winnable Deals: new games and shuffles the solver proves winnable, and
     // hints along a winning line.
     bool WinnableDeals() const { return Settings().WinnableDeals; }
@@ -74,10 +78,10 @@ public:
     // creates the tiles on the current map. Draws nothing. A store error is
     // shown once (ShowStoreError) and the game goes on with the settings it
     // could read. From then on the progress per kana is kept in the same file.
-    void FormCreate(TRegOptions& store);
+    void StartUp(TRegOptions& store);
     // First showing: the first deal, drawing and status. The clock waits for
     // the first press.
-    void FormShow();
+    void DealFirstGame();
     // The Options dialog reported its choices: takes face, background and hint
     // speed, and on a changed map the map too, with a new game; then redraws.
     // Closing the dialog after a map change is left to the caller.
@@ -88,19 +92,19 @@ public:
     void DrawBoard();
 
     // A press on the board image at pixel (x, y): PressTile of the tile hit.
-    void BackgroundImageMouseDown(int x, int y);
+    void PressAt(int x, int y);
     // A press on this tile (0, or a tile that is not free, is a press beside
     // every tile). While paused, any press only resumes.
     void PressTile(TTileNumber number);
     // The topmost free tile whose hit area holds (x, y), or 0.
     TTileNumber HitTest(int x, int y) const;
 
-    void UndoActionExecute();
+    void Undo();
     // Removes again the pair the last undo brought back.
-    void RedoActionExecute();
+    void Redo();
     bool CanRedo() const { return m_redo.Count() > 0; }
-    void ShuffleActionExecute();
-    void NewGameActionExecute();
+    void Shuffle();
+    void NewGame();
     // A new game on a fresh deal number; with Winnable Deals, on the first
     // deal from that number on that the solver proves winnable in time.
     void StartNewGame();
@@ -108,19 +112,19 @@ public:
     // MaxDealNumber as MaxDealNumber).
     void PlayDeal(std::uint32_t dealNumber);
     // The current deal again, from its start.
-    void RestartActionExecute();
+    void Restart();
     std::uint32_t DealNumber() const { return m_deal.DealNumber(); }
-    // The deal FormShow starts with instead of a fresh one.
+    // The deal DealFirstGame starts with instead of a fresh one.
     void SetFirstDeal(std::uint32_t dealNumber) { m_firstDeal = dealNumber; }
 
     // Hides the board and stops the clock, or shows the board again and, with
     // tiles left, runs the clock again from then on.
-    void PauseActionExecute();
+    void TogglePause();
     bool IsPaused() const { return m_paused; }
     // Lights the first playable pair (with Winnable Deals, the first pair of a
     // winning line when the solver finds one in time) and charges for it; the blink then runs
     // on the blink timer. A hint during a blink replaces it.
-    void HintActionExecute();
+    void Hint();
     // The background search reported on the position numbered generation (on
     // the game's thread, through TGameEffects::PostToGame); stale reports are dropped.
     void HintSearchDone(std::uint64_t generation, const TSolveResult& result);
@@ -132,11 +136,11 @@ public:
     // unless a test gives others), map number m at index m - 1.
     void SetProvenDeals(std::span<const TProvenDealTable> tables) { m_provenDeals = tables; }
     // One half cycle of the blink has passed.
-    void HintBlinkTimer();
+    void AdvanceHintBlink();
     // Ends a running blink at once, leaving no tile lit; the caller redraws.
     void EndHintBlink();
     bool IsBlinking() const { return m_blink.has_value(); }
-    void GameTimerTimer();
+    void TickClock();
     // Writes the progress events play has queued, all in one transaction; a
     // failure is shown once per game, play goes on, and what was stored stays.
     void FlushProgress() { m_progress.Flush(); }
@@ -164,6 +168,10 @@ private:
     void SetPaused(bool paused);
     std::uint32_t FreshDealNumber();
     void Win();
+    // A deal empties the undo stack; a lost board is told.
+    void ReportDeal(TDealOutcome outcome);
+    // Tells the player the game is lost and stops the clock.
+    void TellLoss();
     // The board changed (played: the pair just removed): the known line is
     // kept when the pair was its first, and the background search starts over.
     void PositionChanged(std::optional<TTilePair> played);

@@ -7,23 +7,21 @@
 #include "board/random_source.h"
 #include "game/game_effects.h"
 
-void TGameControl::ShuffleActionExecute()
+void TGameControl::Shuffle()
 {
     if (m_paused) {
         return;
     }
     EndHintBlink();
     ClearRedo();
-    if (WinnableDeals()) {
-        DealWinnable(m_board, m_winnableBudget.ShuffleRedraws, m_winnableBudget.ShuffleSolve);
-    } else {
-        m_board.DealTiles();
-    }
+    ReportDeal(WinnableDeals() ? DealWinnable(m_board, m_winnableBudget.ShuffleRedraws,
+                                              m_winnableBudget.ShuffleSolve)
+                               : m_board.DealTiles());
     DrawBoard();
     PositionChanged(std::nullopt);
 }
 
-void TGameControl::NewGameActionExecute()
+void TGameControl::NewGame()
 {
     StartNewGame();
 }
@@ -71,7 +69,7 @@ void TGameControl::SetWinnableDeals(bool on)
     PositionChanged(std::nullopt);
 }
 
-void TGameControl::RestartActionExecute()
+void TGameControl::Restart()
 {
     PlayDeal(m_deal.DealNumber());
 }
@@ -90,10 +88,8 @@ void TGameControl::PlayDeal(std::uint32_t dealNumber)
     m_deal.Start(dealNumber < 1 ? 1 : dealNumber > MaxDealNumber ? MaxDealNumber : dealNumber);
     m_effects.ShowDealNumber(m_deal.DealNumber());
     EndHintBlink();
-    m_board.RestoreAllTiles();
-    m_board.LoadMapPositions(Settings().MapNumber);
     // The deal clears the selection; DrawBoard brings coverage and neighbours up to date.
-    m_board.DealTiles();
+    ReportDeal(m_board.DealMap(Settings().MapNumber));
     DrawBoard();
     m_elapsedSeconds = 0;
     m_hintCount = 0;

@@ -1,5 +1,6 @@
-// Everything the game rules ask of the main window: the board's effects plus
-// the status bar, the board image, the commands and the winner dialog.
+// Everything the game rules ask of the main window: message boxes, the status
+// bar, the board image, the commands' enabled states, the timers, the voice
+// and the winner dialog.
 #pragma once
 
 #include <chrono>
@@ -7,13 +8,17 @@
 #include <functional>
 #include <string>
 
-#include "board/board_effects.h"
-
 // Notice: the fourth panel, for a word on the position (the confusion shows there too).
 enum class TStatusPanel { TilesLeft = 0, Hints = 1, Time = 2, Notice = 3 };
 
-class TGameEffects : public TBoardEffects {
+class TGameEffects {
 public:
+    virtual ~TGameEffects() = default;
+    // A modal information box with one OK button; returns when it is closed.
+    virtual void ShowInformation(const std::string& text) = 0;
+    // Starting a timer that already runs must not restart its interval.
+    virtual void EnableGameTimer(bool enabled) = 0;
+    virtual void EnableUndo(bool enabled) = 0;
     virtual void EnableHintAndShuffle(bool enabled) = 0;
     virtual void EnableRedo(bool enabled) = 0;
     // The number of the deal in play, shown beside the program's name.
@@ -26,7 +31,7 @@ public:
     // Shows the winner dialog without blocking.
     virtual void ShowWinner(const std::string& scoreText, std::int32_t hintCount,
                             const std::string& mapName) = 0;
-    // Calls TGameControl::HintBlinkTimer every `half` until stopped; starting
+    // Calls TGameControl::AdvanceHintBlink every `half` until stopped; starting
     // a running timer restarts its interval. Must not spin.
     virtual void StartBlinkTimer(std::chrono::microseconds half) = 0;
     virtual void StopBlinkTimer() = 0;

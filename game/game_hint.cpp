@@ -20,14 +20,14 @@ constexpr std::chrono::microseconds DefaultHintBlinkHalf{900000};
 
 } // namespace
 
-void TGameControl::HintActionExecute()
+void TGameControl::Hint()
 {
     if (m_paused) {
         return;
     }
     // Nothing to shuffle: the game is over.
     if (m_board.IsLostPosition()) {
-        m_board.CheckLost();
+        TellLoss();
         return;
     }
     std::optional<TTilePair> pair;
@@ -57,7 +57,7 @@ void TGameControl::HintActionExecute()
     RecordProgress({TProgressEvent::TKind::Hinted, face, 0});
 }
 
-void TGameControl::HintBlinkTimer()
+void TGameControl::AdvanceHintBlink()
 {
     if (!m_blink) {
         m_effects.StopBlinkTimer();

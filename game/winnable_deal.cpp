@@ -7,21 +7,12 @@
 #include <utility>
 
 #include "board/board.h"
-#include "board/board_effects.h"
 #include "board/random_source.h"
 #include "game/game_control.h"
 #include "solver/cpu_clock.h"
 #include "solver/solver.h"
 
 namespace {
-
-// A scratch board tells nobody anything.
-class TSilentBoardEffects final : public TBoardEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-};
 
 TSolveVerdict Judge(const TBoard& board, std::chrono::milliseconds budget)
 {
@@ -30,23 +21,12 @@ TSolveVerdict Judge(const TBoard& board, std::chrono::milliseconds budget)
 
 TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::milliseconds budget)
 {
-    return SolveFrom(NumberedDealPosition(mapNumber, dealNumber), CpuBudget(budget)).Verdict;
+    return SolveFrom(TSolverPosition::FromNumberedDeal(mapNumber, dealNumber), CpuBudget(budget))
+        .Verdict;
 }
 
 } // namespace
 
-// On a scratch board, as PlayDeal deals it.
-TSolverPosition NumberedDealPosition(int mapNumber, std::uint32_t dealNumber)
-{
-    TSilentBoardEffects effects;
-    TDealRandom random(dealNumber);
-    TBoard board(effects, random);
-    board.CreateTiles(mapNumber);
-    board.RestoreAllTiles();
-    board.LoadMapPositions(mapNumber);
-    board.DealTiles();
-    return TSolverPosition::FromBoard(board);
-}
 std::uint32_t NextDealNumber(std::uint32_t dealNumber)
 {
     return dealNumber >= MaxDealNumber ? 1 : dealNumber + 1;
@@ -75,19 +55,19 @@ std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
     }
 }
 
-void DealWinnable(TBoard& board, int redraws, std::chrono::milliseconds perDraw)
+TDealOutcome DealWinnable(TBoard& board, int redraws, std::chrono::milliseconds perDraw)
 {
-    board.DealTiles();
-    // A lost position is told once; no redraw can change it.
-    if (board.IsLostPosition()) {
-        return;
+    // No redraw can change a lost position: a deal keeps the occupied places.
+    if (board.DealTiles() == TDealOutcome::Lost) {
+        return TDealOutcome::Lost;
     }
     for (int redraw = 0; redraw < redraws; ++redraw) {
         if (Judge(board, perDraw) != TSolveVerdict::Unwinnable) {
-            return;
+            break;
         }
         board.DealTiles();
     }
+    return TDealOutcome::Dealt;
 }
 
 std::optional<TTilePair> WinningMove(const TBoard& board, std::chrono::milliseconds budget)

@@ -7,13 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "board/board.h"
 #include "board/undo_stack.h"
 #include "solver/solver_position.h"
-
-class TBoard;
-
-// Deal dealNumber of the map exactly as a numbered game deals it, as the solver sees it.
-TSolverPosition NumberedDealPosition(int mapNumber, std::uint32_t dealNumber);
 
 // What the solver may spend, in CPU time of the thread that solves. A new game
 // without a table of proven deals: each deal DealSolve, all of them
@@ -42,7 +38,7 @@ std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
 
 // Deals the present tiles again, redrawing while the solver proves the
 // arrangement unwinnable, at most redraws times; an undecided one stays.
-void DealWinnable(TBoard& board, int redraws, std::chrono::milliseconds perDraw);
+TDealOutcome DealWinnable(TBoard& board, int redraws, std::chrono::milliseconds perDraw);
 
 // The first pair of a winning line from the board's present tiles, when the
 // solver finds one within budget.

@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "board/free_rule.h"
+#include "board/numbered_deal.h"
 
 bool TTileSet::Intersects(const TTileSet& other) const
 {
@@ -74,6 +75,11 @@ TSolverPosition TSolverPosition::FromBoard(const TBoard& board)
         }
     }
     return TSolverPosition(std::move(tiles));
+}
+
+TSolverPosition TSolverPosition::FromNumberedDeal(int mapNumber, std::uint32_t dealNumber)
+{
+    return FromBoard(TNumberedDeal(mapNumber, dealNumber).Board());
 }
 
 // The same relations the board's analysis draws (board/free_rule.h).

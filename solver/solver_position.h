@@ -70,6 +70,8 @@ public:
     explicit TSolverPosition(std::vector<TSolverTile> tiles);
     // The board's present tiles, in tile-number order.
     static TSolverPosition FromBoard(const TBoard& board);
+    // Deal dealNumber of the map exactly as a numbered game deals it.
+    static TSolverPosition FromNumberedDeal(int mapNumber, std::uint32_t dealNumber);
 
     int Size() const { return static_cast<int>(m_tiles.size()); }
     const TSolverTile& Tile(int index) const { return m_tiles[Index(index)]; }

@@ -2,6 +2,7 @@
 #include "store/settings_keeper.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "store/reg_options.h"
@@ -64,13 +65,13 @@ std::vector<TSettingValue> ChangedValues(const TGameSettings& from, const TGameS
 std::optional<std::string> TSettingsKeeper::Load()
 {
     m_settings = TGameSettings{};
-    m_stored = m_settings;
+    m_accepted = m_settings;
     m_notSavedReason.clear();
     if (!m_store) {
         return std::nullopt;
     }
     std::optional<std::string> told = ReadAll();
-    m_stored = m_settings;
+    m_accepted = m_settings;
     return told;
 }
 
@@ -119,18 +120,20 @@ void TSettingsKeeper::ReadLaterSettings()
     }
 }
 
-void TSettingsKeeper::Change(const TGameSettings& settings)
+void TSettingsKeeper::Change(const TSettingsEdit& edit)
 {
-    m_settings = settings;
+    edit(m_settings);
+    TGameSettings accepted = m_accepted;
+    edit(accepted);
+    const TGameSettings before = std::exchange(m_accepted, accepted);
     if (!m_store || !m_notSavedReason.empty()) {
         return;
     }
     try {
-        m_store->WriteSettings(ChangedValues(m_stored, settings));
-        if (settings.Placement && settings.Placement != m_stored.Placement) {
-            m_store->WriteWindowPlacement(*settings.Placement);
+        m_store->WriteSettings(ChangedValues(before, accepted));
+        if (accepted.Placement && accepted.Placement != before.Placement) {
+            m_store->WriteWindowPlacement(*accepted.Placement);
         }
-        m_stored = settings;
     } catch (const TStoreError& error) {
         m_notSavedReason = error.what();
         throw;

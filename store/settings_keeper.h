@@ -2,12 +2,16 @@
 // start-up, hands them out, and writes every change through one function.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "store/settings.h"
 
 class TRegOptions;
+
+// Changes some settings in place.
+using TSettingsEdit = std::function<void(TGameSettings&)>;
 
 class TSettingsKeeper {
 public:
@@ -24,14 +28,19 @@ public:
     // error of the first failed read, or why the settings cannot be saved.
     std::optional<std::string> Load();
 
+    // The settings in use, a tried choice among them.
     const TGameSettings& Settings() const { return m_settings; }
+    // The settings as the player last accepted them: stored, unless the store
+    // has failed this run. Options shows these.
+    const TGameSettings& Accepted() const { return m_accepted; }
 
-    // Keeps `settings` and stores the values that differ from those last
-    // stored, in one transaction. Once the store has failed, changes are kept
-    // for this run only: the player has been told why once. A first failure
-    // raises TStoreError, the change still kept.
-    void Change(const TGameSettings& settings);
-    // Keeps `settings` for now without storing them (a choice tried before it
+    // Applies `edit` to the settings in use and to the accepted ones, and
+    // stores what it changed in one transaction: a choice only tried is
+    // never stored by another setting's change. Once the store has failed,
+    // changes are kept for this run only: the player has been told why once.
+    // A first failure raises TStoreError, the change still kept.
+    void Change(const TSettingsEdit& edit);
+    // Uses `settings` for now without storing them (a choice tried before it
     // is accepted, a test).
     void Adopt(const TGameSettings& settings) { m_settings = settings; }
     // Empty while changes are stored; else why they are not.
@@ -44,7 +53,7 @@ private:
 
     TRegOptions* m_store = nullptr;
     TGameSettings m_settings;
-    // As the store holds them, as far as this run knows.
-    TGameSettings m_stored;
+    // As the store holds them, as far as this run knows, unless it failed.
+    TGameSettings m_accepted;
     std::string m_notSavedReason;
 };

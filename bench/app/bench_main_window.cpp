@@ -144,7 +144,7 @@ void BM_HintProcessorTime(benchmark::State& state)
     settings.HintSpeed = 0;
     form.Game().SetSettings(settings);
     for (auto _ : state) {
-        form.Game().HintActionExecute();
+        form.Game().Hint();
     }
 }
 BENCHMARK(BM_HintProcessorTime)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

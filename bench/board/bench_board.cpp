@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/board/bench_deal.h"
+#include "board/random_source.h"
 
 namespace {
 
 struct TBench {
-    TQuietEffects Effects;
     TFixedSeedRandom Random{42};
-    TBoard Board{Effects, Random};
+    TBoard Board{Random};
 
     explicit TBench(int map) { DealBoard(Board, map); }
 

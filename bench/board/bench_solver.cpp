@@ -17,7 +17,8 @@ TSolveBudget Nodes(std::uint64_t count)
 // A fixed number of steps on deal 1: the cost of one step.
 void BM_SolverSteps(benchmark::State& state)
 {
-    const TSolverPosition position = DealtPosition(static_cast<int>(state.range(0)), 1);
+    const TSolverPosition position =
+        TSolverPosition::FromNumberedDeal(static_cast<int>(state.range(0)), 1);
     std::uint64_t nodes = 0;
     for (auto _ : state) {
         nodes += SolveFrom(position, Nodes(200)).Nodes;
@@ -33,10 +34,11 @@ void BM_SolveWinnableDeal(benchmark::State& state)
     const int map = static_cast<int>(state.range(0));
     std::uint32_t deal = 1;
     while (deal < 100 &&
-           SolveFrom(DealtPosition(map, deal), Nodes(2000)).Verdict != TSolveVerdict::Winnable) {
+           SolveFrom(TSolverPosition::FromNumberedDeal(map, deal), Nodes(2000)).Verdict !=
+               TSolveVerdict::Winnable) {
         ++deal;
     }
-    const TSolverPosition position = DealtPosition(map, deal);
+    const TSolverPosition position = TSolverPosition::FromNumberedDeal(map, deal);
     for (auto _ : state) {
         benchmark::DoNotOptimize(SolveFrom(position, Nodes(2000)));
     }

@@ -69,7 +69,8 @@ TMapFigures MeasureMap(int map, const TSettings& settings)
     budget.MaxCpuTime = std::chrono::milliseconds(settings.Nodes == 0 ? settings.BudgetMs : 0);
     budget.MaxNodes = static_cast<std::uint64_t>(settings.Nodes);
     for (int deal = 1; deal <= settings.Deals; ++deal) {
-        const TSolverPosition position = DealtPosition(map, static_cast<std::uint32_t>(deal));
+        const TSolverPosition position =
+            TSolverPosition::FromNumberedDeal(map, static_cast<std::uint32_t>(deal));
         const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
         const TSolveResult result = SolveFrom(position, budget);

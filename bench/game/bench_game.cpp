@@ -56,7 +56,7 @@ struct TBench {
             if (Game.Board().PresentCount() == 0 || Game.Board().IsLostPosition()) {
                 return false;
             }
-            Game.ShuffleActionExecute();
+            Game.Shuffle();
             return true;
         }
         for (const TTileNumber number : {pair->First, pair->Second}) {
@@ -64,7 +64,7 @@ struct TBench {
             if (!point) {
                 return false;
             }
-            Game.BackgroundImageMouseDown(point->first, point->second);
+            Game.PressAt(point->first, point->second);
         }
         return true;
     }
@@ -91,7 +91,7 @@ void BM_PressSelectDeselect(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        bench.Game.BackgroundImageMouseDown(point->first, point->second);
+        bench.Game.PressAt(point->first, point->second);
     }
 }
 BENCHMARK(BM_PressSelectDeselect);
@@ -117,7 +117,7 @@ void BM_NewWinnableGame(benchmark::State& state)
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        bench.Game.NewGameActionExecute();
+        bench.Game.NewGame();
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
         times.push_back(took.count());

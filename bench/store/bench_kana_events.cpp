@@ -77,12 +77,12 @@ void BM_HintBurst(benchmark::State& state)
         TQuietEffects effects(true);
         TFixedSeedRandom random{7};
         TGameControl game(effects, random);
-        game.FormCreate(store);
+        game.StartUp(store);
         game.SetWinnableDeals(false);
         game.PlayDeal(4242);
         state.ResumeTiming();
         for (int press = 0; press < 2000; ++press) {
-            game.HintActionExecute();
+            game.Hint();
             if (everyPress || game.ProgressWriteDelay() == std::chrono::milliseconds{0}) {
                 game.FlushProgress();
             }

@@ -224,7 +224,7 @@ bool PlayAndPrint(int map, std::uint32_t deal, const TPairs& line,
                 return false;
             }
             points.push_back(*point);
-            dealt.Game.BackgroundImageMouseDown(point->first, point->second);
+            dealt.Game.PressAt(point->first, point->second);
         }
     }
     const bool ended = expected ? dealt.Effects.CountPrefix("ShowInformation") == 1 &&

@@ -293,7 +293,7 @@ void TestMainWindowKeys::keys()
     PressTile(*m_form, pair->First);
     PressTile(*m_form, pair->Second);
     if (static_cast<TMainAction>(action) == TMainAction::Redo) {
-        game.UndoActionExecute();
+        game.Undo();
     }
     const std::uint32_t deal = game.DealNumber();
     int triggered = 0;

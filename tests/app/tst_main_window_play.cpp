@@ -349,7 +349,7 @@ void TestMainWindowPlay::hintBlinksThePairAndCharges()
     QVERIFY(m_form->BlinkTimer().isActive());
     while (m_form->BlinkTimer().isActive()) {
         QVERIFY(Game().IsBlinking());
-        Game().HintBlinkTimer();
+        Game().AdvanceHintBlink();
     }
     QVERIFY(!Game().Board().Tiles()[5].Hinted);
     QCOMPARE(Game().HintCount(), 1);

@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include "board/board.h"
-#include "board/board_effects.h"
 #include "board/map_table.h"
 #include "board/random_source.h"
 #include "tests/support/board_builder.h"

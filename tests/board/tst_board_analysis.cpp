@@ -13,8 +13,8 @@ private slots:
     void findMove_data();
     void findMove();
     void findMoveReadsLinksAsTheyStand();
-    void checkLost_data();
-    void checkLost();
+    void lostPosition_data();
+    void lostPosition();
 };
 
 void TestBoardAnalysis::tileState_data()
@@ -66,9 +66,8 @@ void TestBoardAnalysis::tileState()
     QFETCH(int, left);
     QFETCH(int, right);
     QFETCH(bool, free);
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, layout);
     Analyse(board);
     const TTileClass& t = board.Tiles()[tile];
@@ -105,9 +104,8 @@ void TestBoardAnalysis::findMove()
     QFETCH(QString, layout);
     QFETCH(int, first);
     QFETCH(int, second);
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, layout);
     Analyse(board);
     const std::optional<TTilePair> found = board.FindMove();
@@ -118,9 +116,8 @@ void TestBoardAnalysis::findMove()
 
 void TestBoardAnalysis::findMoveReadsLinksAsTheyStand()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, "5@0,0,0 8@4,4,0");
     Analyse(board);
     board.Tiles()[8].Present = false;
@@ -130,7 +127,7 @@ void TestBoardAnalysis::findMoveReadsLinksAsTheyStand()
     QVERIFY(!board.FindMove());
 }
 
-void TestBoardAnalysis::checkLost_data()
+void TestBoardAnalysis::lostPosition_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<bool>("lost");
@@ -144,23 +141,14 @@ void TestBoardAnalysis::checkLost_data()
     QTest::newRow("empty board is won, not lost") << "" << false;
 }
 
-void TestBoardAnalysis::checkLost()
+void TestBoardAnalysis::lostPosition()
 {
     QFETCH(QString, layout);
     QFETCH(bool, lost);
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, layout);
     QCOMPARE(board.IsLostPosition(), lost);
-    QVERIFY(effects.Calls.empty());
-    QCOMPARE(board.CheckLost(), lost);
-    const std::vector<std::string> expected =
-        lost ? std::vector<
-                   std::string>{"ShowInformation You have lost the game.\nPlease play another one.",
-                                "EnableGameTimer 0"}
-             : std::vector<std::string>{};
-    QCOMPARE(effects.Calls, expected);
 }
 
 QTEST_APPLESS_MAIN(TestBoardAnalysis)

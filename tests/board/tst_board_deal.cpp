@@ -59,9 +59,8 @@ private slots:
 
 void TestBoardDeal::seedsTwiceAndDrawsTwoPerRepetition()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(4);
     board.DealTiles();
     QCOMPARE(random.Log, ExpectedDrawLog());
@@ -71,9 +70,8 @@ void TestBoardDeal::seedsTwiceAndDrawsTwoPerRepetition()
 // present tile, so three tiles rotated twice end up one step the other way round.
 void TestBoardDeal::rotationMovesEachTileToTheNextOnesPosition()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, "3@0,0,0 10@6,2,0 25@12,8,0");
     const TMapPosition p3{0, 0, 0};
     const TMapPosition p10{6, 2, 0};
@@ -121,9 +119,8 @@ void TestBoardDeal::exchangeMovesOnlyPresentTiles()
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(bool, exchanged);
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, "1@0,0,0 -2@4,4,0 184@8,0,0");
     random.QueuePass({{a, b}});
     board.DealTiles();
@@ -136,9 +133,8 @@ void TestBoardDeal::exchangeMovesOnlyPresentTiles()
 
 void TestBoardDeal::twoTilesInTwoStacksFormAPair()
 {
-    TRecordingBoardEffects effects;
     TFixedSeedRandom random(7);
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, "41@2,2,0 43@20,10,0");
     for (int deal = 0; deal < 5; ++deal) {
         board.DealTiles();
@@ -150,9 +146,8 @@ void TestBoardDeal::twoTilesInTwoStacksFormAPair()
 // the free tiles 1 and 5 differ in face. A is 1, B is 5, P is 2.
 void TestBoardDeal::repairExchangesExactlyBAndP()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, "1@4,0,1 2@0,0,0 5@0,0,1 6@4,0,0 -3@10,10,0");
     board.DealTiles();
     QCOMPARE(PositionOf(board.Tiles()[1]), (TMapPosition{0, 0, 1}));
@@ -167,9 +162,8 @@ void TestBoardDeal::repairExchangesExactlyBAndP()
 
 void TestBoardDeal::repairWithoutPartnerChangesNothing()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     // Odd faces cannot happen in play; the deal must still stay in bounds.
     BuildBoard(board, "1@0,0,0 5@4,4,0");
     board.DealTiles();
@@ -180,17 +174,12 @@ void TestBoardDeal::repairWithoutPartnerChangesNothing()
 
 void TestBoardDeal::lostPositionMovesNothing()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, "1@6,6,0 2@6,6,1 5@6,6,2 6@6,6,3");
     board.Select(6);
     board.UndoStack().Push({3, 4});
-    board.DealTiles();
-    QCOMPARE(effects.Calls, (std::vector<std::string>{
-                                "EnableUndo 0",
-                                "ShowInformation You have lost the game.\nPlease play another one.",
-                                "EnableGameTimer 0"}));
+    QVERIFY(board.DealTiles() == TDealOutcome::Lost);
     QVERIFY(random.Log.empty());
     QCOMPARE(PositionOf(board.Tiles()[1]), (TMapPosition{6, 6, 0}));
     QCOMPARE(PositionOf(board.Tiles()[6]), (TMapPosition{6, 6, 3}));
@@ -201,28 +190,25 @@ void TestBoardDeal::lostPositionMovesNothing()
 
 void TestBoardDeal::clearsSelectionAndUndo()
 {
-    TRecordingBoardEffects effects;
     TFixedSeedRandom random(11);
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(2);
     board.Select(9);
     // A stray flag beside the selection: the deal clears it too.
     board.Tiles()[184].Selected = true;
     board.UndoStack().Push({1, 2});
     board.UndoStack().Push({3, 4});
-    board.DealTiles();
+    QVERIFY(board.DealTiles() == TDealOutcome::Dealt);
     QCOMPARE(int{board.SelectedTile()}, 0);
     QVERIFY(std::none_of(board.Tiles().begin(), board.Tiles().end(),
                          [](const TTileClass& tile) { return tile.Selected; }));
     QCOMPARE(board.UndoCount(), 0);
-    QCOMPARE(effects.Calls, std::vector<std::string>{"EnableUndo 0"});
 }
 
 void TestBoardDeal::shuffleMidGameLeavesRemovedTilesInPlace()
 {
-    TRecordingBoardEffects effects;
     TFixedSeedRandom random(3);
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(7);
     board.DealTiles();
     std::vector<std::pair<int, TMapPosition>> removed;
@@ -261,9 +247,8 @@ void TestBoardDeal::fullBoardDeal_data()
 void TestBoardDeal::fullBoardDeal()
 {
     QFETCH(int, map);
-    TRecordingBoardEffects effects;
     TClockSeededRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(map);
     std::set<std::tuple<int, int, int>> expected;
     for (const TMapPosition& p : MapLayout(map)) {
@@ -292,9 +277,8 @@ void TestBoardDeal::clockSeededDrawsStayInRange()
 
 std::vector<TMapPosition> DealtPositions(std::uint32_t dealNumber, int map)
 {
-    TRecordingBoardEffects effects;
     TDealRandom random(dealNumber);
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(map);
     board.DealTiles();
     std::vector<TMapPosition> positions;

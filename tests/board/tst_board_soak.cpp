@@ -22,7 +22,7 @@ using TOccupancy = std::array<std::array<std::array<bool, 7>, 8>, 15>;
 
 class TSoak {
 public:
-    TSoak(int map, unsigned seed) : m_map(map), m_random(seed), m_board(m_effects, m_random)
+    TSoak(int map, unsigned seed) : m_map(map), m_random(seed), m_board(m_random)
     {
         for (const TMapPosition& p : MapLayout(map)) {
             m_onMap[p.X / 2][p.Y / 2][p.Z] = true;
@@ -155,7 +155,6 @@ private:
 
     int m_map;
     TOccupancy m_onMap{};
-    TRecordingBoardEffects m_effects;
     TFixedSeedRandom m_random;
     TBoard m_board;
 };

@@ -93,9 +93,8 @@ void TestSolver::freeRuleMatchesBoard_data()
 void TestSolver::freeRuleMatchesBoard()
 {
     QFETCH(int, map);
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     std::mt19937 engine(static_cast<unsigned>(map) + 77);
     for (int round = 0; round < 60; ++round) {
         board.CreateTiles(map == 0 ? 1 : map);
@@ -160,9 +159,8 @@ void TestSolver::knownAnswers()
     QFETCH(int, verdict);
     const TSolveResult result = SolveFrom(TSolverPosition(TilesOf(layout)), TSolveBudget{});
     QCOMPARE(static_cast<int>(result.Verdict), verdict);
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, layout);
     if (result.Verdict == TSolveVerdict::Winnable) {
         QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
@@ -175,9 +173,8 @@ void TestSolver::knownAnswers()
 void TestSolver::winsWhereGreedyPlayLoses()
 {
     const QString layout = "3@0,0,0 4@0,0,1 1@4,0,0 2@8,0,0";
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, layout);
     Analyse(board);
     while (const std::optional<TTilePair> pair = board.FindMove()) {
@@ -209,9 +206,8 @@ void TestSolver::agreesWithExhaustiveSearch()
         if (result.Verdict != expected) {
             QFAIL(qPrintable(QStringLiteral("wrong verdict on %1").arg(layout)));
         }
-        TRecordingBoardEffects effects;
         TScriptedRandom random;
-        TBoard board(effects, random);
+        TBoard board(random);
         BuildBoard(board, layout);
         if (truth) {
             QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
@@ -248,9 +244,8 @@ void TestSolver::earlyLossRulesAgreeWithExhaustiveSearch()
     const TSolveResult result = SolveFrom(TSolverPosition(tiles), TSolveBudget{});
     QCOMPARE(result.Verdict, truth ? TSolveVerdict::Winnable : TSolveVerdict::Unwinnable);
     if (truth) {
-        TRecordingBoardEffects effects;
         TScriptedRandom random;
-        TBoard board(effects, random);
+        TBoard board(random);
         BuildBoard(board, layout);
         QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
     }
@@ -293,18 +288,17 @@ void TestSolver::decidedWithoutBranching()
         QVERIFY(result.Sequence.empty());
         return;
     }
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     BuildBoard(board, layout);
     QCOMPARE(ReplayOnBoard(board, result.Sequence), QString());
 }
 
 namespace {
 
-TBoard DealtBoard(TBoardEffects& effects, TDealRandom& random, int map)
+TBoard DealtBoard(TDealRandom& random, int map)
 {
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(map);
     board.DealTiles();
     return board;
@@ -333,12 +327,11 @@ void CheckMidGame(TBoard& board, const std::vector<TTilePair>& line)
 // node budget replay to an empty board through the board's own rules.
 void TestSolver::numberedDealsReplayToEmpty()
 {
-    TRecordingBoardEffects effects;
     for (int map = 1; map <= MapCount; ++map) {
         int found = 0;
         for (std::uint32_t deal = 1; deal <= 40 && found < 2; ++deal) {
             TDealRandom random(deal);
-            TBoard board = DealtBoard(effects, random, map);
+            TBoard board = DealtBoard(random, map);
             const TSolveResult result = SolveFrom(TSolverPosition::FromBoard(board), Nodes(600));
             if (result.Verdict != TSolveVerdict::Winnable) {
                 QVERIFY(result.Sequence.empty());
@@ -352,7 +345,7 @@ void TestSolver::numberedDealsReplayToEmpty()
             }
             if (found++ == 0) {
                 TDealRandom again(deal);
-                TBoard fresh = DealtBoard(effects, again, map);
+                TBoard fresh = DealtBoard(again, map);
                 CheckMidGame(fresh, result.Sequence);
             }
         }
@@ -362,9 +355,8 @@ void TestSolver::numberedDealsReplayToEmpty()
 
 void TestSolver::nodeBudgetLeavesUndecided()
 {
-    TRecordingBoardEffects effects;
     TDealRandom random(1);
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(1);
     board.DealTiles();
     const TSolverPosition position = TSolverPosition::FromBoard(board);
@@ -381,10 +373,9 @@ void TestSolver::nodeBudgetLeavesUndecided()
 // deal of the tallest map that a node budget leaves undecided.
 void TestSolver::timeBudgetLeavesUndecided()
 {
-    TRecordingBoardEffects effects;
     for (std::uint32_t deal = 1; deal <= 40; ++deal) {
         TDealRandom random(deal);
-        const TBoard board = DealtBoard(effects, random, 6);
+        const TBoard board = DealtBoard(random, 6);
         const TSolverPosition position = TSolverPosition::FromBoard(board);
         if (SolveFrom(position, Nodes(2000)).Verdict != TSolveVerdict::Undecided) {
             continue;

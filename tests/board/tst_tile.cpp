@@ -72,9 +72,8 @@ void TestTile::constructorDefaults()
 
 void TestTile::arrayIndexesByNumber()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(1);
     int expected = 1;
     for (const TTileClass& tile : board.Tiles()) {
@@ -102,9 +101,8 @@ void TestTile::createTilesPutsTileKOnEntryK()
 {
     QFETCH(int, mapNumber);
     QFETCH(int, expectedMap);
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(mapNumber);
     const TMapLayout& layout = MapTable[static_cast<std::size_t>(expectedMap - 1)];
     for (int k = 1; k <= TileCount; ++k) {
@@ -115,14 +113,12 @@ void TestTile::createTilesPutsTileKOnEntryK()
         QCOMPARE(int{tile.LeftNeighbour} + int{tile.RightNeighbour}, 0);
     }
     QCOMPARE(&MapLayout(mapNumber), &layout);
-    QVERIFY(effects.Calls.empty());
 }
 
 void TestTile::restoreAllTilesKeepsPositions()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(3);
     PlaceAt(board.Tiles()[1], TMapPosition{20, 4, 1});
     board.Tiles()[1].Present = false;
@@ -141,9 +137,8 @@ void TestTile::restoreAllTilesKeepsPositions()
 
 void TestTile::loadMapPositionsMovesRemovedTilesToo()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(2);
     board.Tiles()[10].Present = false;
     board.Tiles()[10].Uncovered = true;
@@ -155,9 +150,8 @@ void TestTile::loadMapPositionsMovesRemovedTilesToo()
 
 void TestTile::selectionNumberAndFlagsMoveTogether()
 {
-    TRecordingBoardEffects effects;
     TScriptedRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(1);
     const auto flagged = [&board] {
         std::vector<int> numbers;

@@ -13,6 +13,7 @@
 #include "dialogs/about_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/scores_form.h"
+#include "store/settings_keeper.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace {
@@ -74,8 +75,10 @@ void TestLargeFont::initTestCase()
 void TestLargeFont::everyTextHasRoom_data()
 {
     QTest::addColumn<TWindowMaker>("make");
-    QTest::newRow("Options") << TWindowMaker([](const TImageForm& images, TRegOptions& store) {
-        return std::unique_ptr<QDialog>(new TOptionsForm(images, store));
+    QTest::newRow("Options") << TWindowMaker([](const TImageForm& images, TRegOptions&) {
+        // The defaults, as a first start shows them.
+        static TSettingsKeeper defaults;
+        return std::unique_ptr<QDialog>(new TOptionsForm(images, defaults));
     });
     QTest::newRow("Scores") << TWindowMaker([](const TImageForm& images, TRegOptions& store) {
         return std::unique_ptr<QDialog>(new TScoresForm(images, store));

@@ -1,5 +1,5 @@
-// The Options dialog: previews, loading the stored choices, and the messages
-// and store writes of Apply, Accept and Cancel.
+// The Options dialog: previews, showing the accepted settings, and the
+// messages and store writes of Apply, Accept and Cancel.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "dialogs/preview_panel.h"
 #include "store/reg_options.h"
 #include "store/registry_store.h"
+#include "store/settings_keeper.h"
 #include "store/store_error.h"
 #include "tests/dialogs/dialog_test_support.h"
 
@@ -106,8 +107,17 @@ void Click(TOptionsForm& form, const QString& name)
 class TestOptionsForm : public QObject {
     Q_OBJECT
 private slots:
-    void init() { m_scope = std::make_unique<TDialogTestScope>(); }
-    void cleanup() { m_scope.reset(); }
+    void init()
+    {
+        m_scope = std::make_unique<TDialogTestScope>();
+        m_keeper = std::make_unique<TSettingsKeeper>(m_scope->Store());
+        QVERIFY(!m_keeper->Load());
+    }
+    void cleanup()
+    {
+        m_keeper.reset();
+        m_scope.reset();
+    }
 
     void previewsAreTheFirstCellOfEachPicture();
     void showLoadsTheStoredChoices_data();
@@ -115,25 +125,33 @@ private slots:
     void buttonsSendTheirCodes_data();
     void buttonsSendTheirCodes();
     void mainWindowClosingOnNewMapSendsNothingMore();
-    void showAfterApplyReloadsTheStore();
+    void showAfterApplyShowsTheAcceptedChoices();
     void clickOnPanelBorderChangesNothing();
     void keysPressAcceptAndCancel_data();
     void keysPressAcceptAndCancel();
     void failingWriteKeepsTheDialogOpen();
-    void failingReadIsReportedAfterTheShow();
+    void damagedValueAfterStartUpChangesNothing();
     void everyCaptionShowsWhole();
     void previewsChooseByKeyboard_data();
     void previewsChooseByKeyboard();
     void previewsAreNamedRadioButtons();
 
 private:
+    // Stores the four settings, then starts the game's settings afresh from the store.
+    void StoreAndLoad(const TSettings& settings)
+    {
+        WriteSettings(settings);
+        QVERIFY(!m_keeper->Load());
+    }
+
     std::unique_ptr<TDialogTestScope> m_scope;
+    std::unique_ptr<TSettingsKeeper> m_keeper;
 };
 
 void TestOptionsForm::previewsAreTheFirstCellOfEachPicture()
 {
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     const QRgb faceCorners[2][2] = {{qRgb(200, 0, 0), qRgb(201, 0, 0)},
                                     {qRgb(0, 200, 0), qRgb(0, 201, 0)}};
     for (int i = 0; i < 2; ++i) {
@@ -159,45 +177,40 @@ void TestOptionsForm::previewsAreTheFirstCellOfEachPicture()
     }
 }
 
+// A value out of its range was read at start-up as its default.
 void TestOptionsForm::showLoadsTheStoredChoices_data()
 {
     QTest::addColumn<TSettings>("stored");
-    QTest::addColumn<int>("face");
-    QTest::addColumn<int>("background");
-    QTest::addColumn<int>("map");
-    QTest::addColumn<int>("hint");
+    QTest::addColumn<TSettings>("shown");
 
-    QTest::newRow("defaults") << TSettings{1, 1, 0, 1} << 1 << 1 << 0 << 1;
-    QTest::newRow("other corners") << TSettings{0, 5, 6, 2} << 0 << 5 << 6 << 2;
-    QTest::newRow("face 5") << TSettings{5, 2, 3, 0} << -1 << 2 << 3 << 0;
-    QTest::newRow("background 6") << TSettings{0, 6, 3, 0} << 0 << -1 << 3 << 0;
-    QTest::newRow("map 9") << TSettings{1, 0, 9, 2} << 1 << 0 << -1 << 2;
-    QTest::newRow("hint 7") << TSettings{0, 4, 2, 7} << 0 << 4 << 2 << -1;
-    QTest::newRow("all out of range") << TSettings{200, 255, 9, 7} << -1 << -1 << -1 << -1;
+    QTest::newRow("defaults") << TSettings{1, 1, 0, 1} << TSettings{1, 1, 0, 1};
+    QTest::newRow("other corners") << TSettings{0, 5, 6, 2} << TSettings{0, 5, 6, 2};
+    QTest::newRow("face 5") << TSettings{5, 2, 3, 0} << TSettings{1, 2, 3, 0};
+    QTest::newRow("background 6") << TSettings{0, 6, 3, 0} << TSettings{0, 1, 3, 0};
+    QTest::newRow("map 9") << TSettings{1, 0, 9, 2} << TSettings{1, 0, 0, 2};
+    QTest::newRow("hint 7") << TSettings{0, 4, 2, 7} << TSettings{0, 4, 2, 1};
+    QTest::newRow("all out of range") << TSettings{200, 255, 9, 7} << TSettings{1, 1, 0, 1};
 }
 
 void TestOptionsForm::showLoadsTheStoredChoices()
 {
     QFETCH(TSettings, stored);
-    QFETCH(int, face);
-    QFETCH(int, background);
-    QFETCH(int, map);
-    QFETCH(int, hint);
+    QFETCH(TSettings, shown);
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     // A first showing with other valid values, so the second must clear marks.
-    WriteSettings({0, 3, 5, 0});
+    StoreAndLoad({0, 3, 5, 0});
     form.show();
     QCOMPARE(CheckedItem(form, "MapRadioGroup"), 5);
     form.hide();
 
-    WriteSettings(stored);
+    StoreAndLoad(stored);
     form.show();
-    QCOMPARE(Choices(form), stored);
-    QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), face);
-    QCOMPARE(MarkedPanel(form, "BgdPanel", 6), background);
-    QCOMPARE(CheckedItem(form, "MapRadioGroup"), map);
-    QCOMPARE(CheckedItem(form, "HintRadioGroup"), hint);
+    QCOMPARE(Choices(form), shown);
+    QCOMPARE(MarkedPanel(form, "TileFacePanel", 2), shown[0]);
+    QCOMPARE(MarkedPanel(form, "BgdPanel", 6), shown[1]);
+    QCOMPARE(CheckedItem(form, "MapRadioGroup"), shown[2]);
+    QCOMPARE(CheckedItem(form, "HintRadioGroup"), shown[3]);
 }
 
 void TestOptionsForm::buttonsSendTheirCodes_data()
@@ -241,9 +254,9 @@ void TestOptionsForm::buttonsSendTheirCodes()
     QFETCH(TSettings, choices);
     QFETCH(TSettings, storeAfter);
     QFETCH(bool, visibleAfter);
-    WriteSettings({1, 1, 0, 1});
+    StoreAndLoad({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
     TSettings seen{};
@@ -265,9 +278,9 @@ void TestOptionsForm::buttonsSendTheirCodes()
 
 void TestOptionsForm::mainWindowClosingOnNewMapSendsNothingMore()
 {
-    WriteSettings({1, 1, 0, 1});
+    StoreAndLoad({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
     connect(&form, &TOptionsForm::OptionsChanged, this, [&](const TOptionsChoice& choice) {
@@ -283,11 +296,11 @@ void TestOptionsForm::mainWindowClosingOnNewMapSendsNothingMore()
     QCOMPARE(Choices(form)[2], 4);
 }
 
-void TestOptionsForm::showAfterApplyReloadsTheStore()
+void TestOptionsForm::showAfterApplyShowsTheAcceptedChoices()
 {
-    WriteSettings({1, 2, 0, 1});
+    StoreAndLoad({1, 2, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     Click(form, "MapRadioGroupItem5");
     Click(form, "TileFaceImage1");
@@ -305,9 +318,9 @@ void TestOptionsForm::showAfterApplyReloadsTheStore()
 
 void TestOptionsForm::clickOnPanelBorderChangesNothing()
 {
-    WriteSettings({1, 1, 0, 1});
+    StoreAndLoad({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     auto* facePanel = form.findChild<TPreviewPanel*>("TileFacePanel1");
     auto* bgdPanel = form.findChild<TPreviewPanel*>("BgdPanel6");
@@ -338,9 +351,9 @@ void TestOptionsForm::keysPressAcceptAndCancel()
 {
     QFETCH(int, key);
     QFETCH(int, faceAfter);
-    WriteSettings({1, 1, 0, 1});
+    StoreAndLoad({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     Click(form, "TileFaceImage1");
     QSignalSpy spy(&form, &TOptionsForm::OptionsChanged);
@@ -353,9 +366,9 @@ void TestOptionsForm::keysPressAcceptAndCancel()
 
 void TestOptionsForm::failingWriteKeepsTheDialogOpen()
 {
-    WriteSettings({1, 1, 0, 1});
+    StoreAndLoad({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     Click(form, "TileFaceImage1");
     // A regular file where the store's folder must be: every write fails.
@@ -377,16 +390,15 @@ void TestOptionsForm::failingWriteKeepsTheDialogOpen()
     QVERIFY(std::filesystem::is_regular_file(folder));
 }
 
-void TestOptionsForm::failingReadIsReportedAfterTheShow()
+// The settings are read once, at start-up: a value another program damages
+// later changes nothing shown, and tells nothing.
+void TestOptionsForm::damagedValueAfterStartUpChangesNothing()
 {
-    WriteSettings({1, 2, 3, 2});
+    StoreAndLoad({1, 2, 3, 2});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
-    form.show();
-    form.hide();
-    WriteSettings({0, 2, 3, 2});
+    TOptionsForm form(*images, *m_keeper);
     {
-        // The background value turns into a string: reading it fails.
+        // The background value turns into a string: reading it would fail.
         const auto store = TRegistryStore::Open(TRegOptions().DatabasePath(), TStoreAccess::Write);
         QVERIFY(store != nullptr);
         store->DeleteValue("Software\\velumi", "bgd");
@@ -394,22 +406,16 @@ void TestOptionsForm::failingReadIsReportedAfterTheShow()
         store->Commit();
     }
     form.show();
-    // The window is shown whole; the error box follows above it, and nothing
-    // is thrown through the event loop.
-    QVERIFY(form.isVisible());
-    QCOMPARE(Choices(form)[0], 0);
-    QVERIFY(m_scope->Recorder.Prompts.isEmpty());
     QCoreApplication::sendPostedEvents(&form);
-    QCOMPARE(m_scope->Recorder.Prompts.size(), 1);
-    QCOMPARE(m_scope->Recorder.Prompts[0].Kind, QStringLiteral("error"));
-    QCOMPARE(m_scope->Recorder.Prompts[0].Text, QStringLiteral("Invalid data type for 'bgd'"));
-    QCOMPARE(m_scope->Recorder.Prompts[0].Parent, &form);
+    QVERIFY(form.isVisible());
+    QCOMPARE(Choices(form), (TSettings{1, 2, 3, 2}));
+    QVERIFY(m_scope->Recorder.Prompts.isEmpty());
 }
 
 void TestOptionsForm::everyCaptionShowsWhole()
 {
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     const QList<QRadioButton*> buttons = form.findChildren<QRadioButton*>();
     QCOMPARE(buttons.size(), 10);
@@ -452,9 +458,9 @@ void TestOptionsForm::previewsChooseByKeyboard()
 {
     QFETCH(QString, panel);
     QFETCH(TSettings, chosen);
-    WriteSettings({1, 1, 0, 1});
+    StoreAndLoad({1, 1, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* target = form.findChild<TPreviewPanel*>(panel);
@@ -479,9 +485,9 @@ void TestOptionsForm::previewsChooseByKeyboard()
 
 void TestOptionsForm::previewsAreNamedRadioButtons()
 {
-    WriteSettings({1, 2, 0, 1});
+    StoreAndLoad({1, 2, 0, 1});
     const auto images = MakeTestImages();
-    TOptionsForm form(*images, m_scope->Store());
+    TOptionsForm form(*images, *m_keeper);
     form.show();
     const QList<std::pair<QString, QString>> panels = {
         {"TileFacePanel1", "Tile face style 1"}, {"TileFacePanel2", "Tile face style 2"},

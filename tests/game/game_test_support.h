@@ -64,12 +64,12 @@ inline void PressTile(TTestGame& test, int number)
     const TTileClass& tile = test.Game.Board().Tiles()[number];
     const int left = 40 * (tile.X / 2) + 5 * tile.Z + 20;
     const int top = 56 * (tile.Y / 2) - 5 * tile.Z + 20;
-    test.Game.BackgroundImageMouseDown(left + 20, top + 30);
+    test.Game.PressAt(left + 20, top + 30);
 }
 
 inline void PressEmptyBoard(TTestGame& test)
 {
-    test.Game.BackgroundImageMouseDown(-50, -50);
+    test.Game.PressAt(-50, -50);
 }
 
 using TPositionList = std::vector<std::tuple<int, int, int>>;

@@ -81,7 +81,7 @@ void TestHintClock::blinkHalf()
     TGameSettings settings = test.Game.Settings();
     settings.HintSpeed = static_cast<std::uint8_t>(speed);
     test.Game.SetSettings(settings);
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(test.Effects.Count("StartBlinkTimer " + std::to_string(micros)), 1);
     QCOMPARE(test.Effects.CountPrefix("StartBlinkTimer"), 1);
 }
@@ -92,11 +92,11 @@ void TestHintClock::hintLightsFoundPairAndCharges()
     // Tile 1 has no partner; 5 and 6 are the lowest pair, 9 and 10 the next.
     BuildBoard(test, Spread({1, 5, 9, 10, 6}));
     test.Game.SetClock(19, test.Game.HintCount());
-    test.Game.GameTimerTimer();
+    test.Game.TickClock();
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:20"));
     test.Effects.Calls.clear();
 
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(test.Game.HintCount(), 1);
     QCOMPARE(test.Game.ElapsedSeconds(), 30);
     QCOMPARE(test.Effects.Calls,
@@ -106,7 +106,7 @@ void TestHintClock::hintLightsFoundPairAndCharges()
     std::vector<std::string> lit{LitPattern(test.Game.Board(), {1, 5, 6, 9, 10})};
     while (test.Effects.BlinkTimerRunning) {
         QVERIFY(test.Game.IsBlinking());
-        test.Game.HintBlinkTimer();
+        test.Game.AdvanceHintBlink();
         QCOMPARE(test.Effects.Last(), std::string("RepaintBoard"));
         lit.push_back(LitPattern(test.Game.Board(), {1, 5, 6, 9, 10}));
         QVERIFY(lit.size() <= 10);
@@ -118,7 +118,7 @@ void TestHintClock::hintLightsFoundPairAndCharges()
     QCOMPARE(test.Effects.Count("RepaintBoard"), 10);
     QCOMPARE(test.Effects.CountPrefix("EnableGameTimer"), 0);
 
-    test.Game.GameTimerTimer();
+    test.Game.TickClock();
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:31"));
 }
 
@@ -127,7 +127,7 @@ void TestHintClock::hintWithoutMoveChargesNothing()
     TTestGame test;
     BuildBoard(test, Spread({1, 5, 9}));
     test.Game.SetClock(12, 2);
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(test.Effects.Calls,
              (std::vector<std::string>{"ShowInformation " + std::string(NoMovesText)}));
     QCOMPARE(test.Game.ElapsedSeconds(), 12);
@@ -139,10 +139,10 @@ void TestHintClock::selectedTileStaysSelected()
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
     PressTile(test, 6);
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     for (int tick = 0; tick < 9; ++tick) {
         QVERIFY(test.Game.Board().Tiles()[6].Selected);
-        test.Game.HintBlinkTimer();
+        test.Game.AdvanceHintBlink();
     }
     QVERIFY(!test.Game.IsBlinking());
     QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(6));
@@ -163,25 +163,25 @@ void TestHintClock::blinkEnds()
     QFETCH(QString, action);
     TTestGame test;
     test.Game.Board().CreateTiles(1);
-    test.Game.FormShow();
+    test.Game.DealFirstGame();
     // A removal first, so that Undo has something to restore.
     const auto removed = test.Game.Board().FindMove();
     QVERIFY(removed.has_value());
     PressTile(test, removed->First);
     PressTile(test, removed->Second);
     QCOMPARE(test.Game.Board().UndoCount(), 1);
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     const auto pair = test.Game.Board().FindMove();
     QVERIFY(pair.has_value());
-    test.Game.HintBlinkTimer();
-    test.Game.HintBlinkTimer();
+    test.Game.AdvanceHintBlink();
+    test.Game.AdvanceHintBlink();
     QVERIFY(!LitTiles(test.Game.Board()).empty());
     test.Effects.Calls.clear();
 
     const std::map<QString, std::function<void()>> actions = {
-        {"New Game", [&] { test.Game.NewGameActionExecute(); }},
-        {"Shuffle", [&] { test.Game.ShuffleActionExecute(); }},
-        {"Undo", [&] { test.Game.UndoActionExecute(); }},
+        {"New Game", [&] { test.Game.NewGame(); }},
+        {"Shuffle", [&] { test.Game.Shuffle(); }},
+        {"Undo", [&] { test.Game.Undo(); }},
         {"map change",
          [&] {
              test.Game.OptionsChanged(TOptionsChoice{SettingsFromChoices(0, 0, 3, 0), true});
@@ -199,7 +199,7 @@ void TestHintClock::blinkEnds()
     QVERIFY(!test.Effects.BlinkTimerRunning);
     QCOMPARE(test.Effects.Count("StopBlinkTimer"), 1);
     // A tick already on its way lights nothing.
-    test.Game.HintBlinkTimer();
+    test.Game.AdvanceHintBlink();
     QVERIFY(LitTiles(test.Game.Board()).empty());
 }
 
@@ -221,17 +221,17 @@ void TestHintClock::litTileTakenWithAnotherPartnerEndsTheBlink()
     TTestGame test;
     test.Game.SetWinnableDeals(false);
     BuildBoard(test, Spread({1, 2, 3, 4}));
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(LitTiles(test.Game.Board()), (std::vector<int>{1, 2}));
-    test.Game.HintBlinkTimer();
-    test.Game.HintBlinkTimer();
+    test.Game.AdvanceHintBlink();
+    test.Game.AdvanceHintBlink();
     PressTile(test, static_cast<TTileNumber>(first));
     PressTile(test, static_cast<TTileNumber>(second));
     QVERIFY(!test.Game.Board().Tiles()[first].Present);
     QVERIFY(!test.Game.IsBlinking());
     QVERIFY(!test.Effects.BlinkTimerRunning);
     QVERIFY(LitTiles(test.Game.Board()).empty());
-    test.Game.HintBlinkTimer();
+    test.Game.AdvanceHintBlink();
     QVERIFY(LitTiles(test.Game.Board()).empty());
 }
 
@@ -239,14 +239,14 @@ void TestHintClock::otherRemovalKeepsTheBlink()
 {
     TTestGame test;
     BuildBoard(test, Spread({5, 6, 9, 10, 13}));
-    test.Game.HintActionExecute();
-    test.Game.HintBlinkTimer();
+    test.Game.Hint();
+    test.Game.AdvanceHintBlink();
     PressTile(test, 9);
     PressTile(test, 10);
     QVERIFY(!test.Game.Board().Tiles()[9].Present);
     QCOMPARE(test.Game.Board().UndoCount(), 1);
     QVERIFY(test.Effects.BlinkTimerRunning);
-    test.Game.HintBlinkTimer();
+    test.Game.AdvanceHintBlink();
     QCOMPARE(LitPattern(test.Game.Board(), {5, 6, 9, 10}), std::string("1100"));
 }
 
@@ -254,13 +254,13 @@ void TestHintClock::hintDuringABlinkReplacesIt()
 {
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     for (int tick = 0; tick < 3; ++tick) {
-        test.Game.HintBlinkTimer();
+        test.Game.AdvanceHintBlink();
     }
     QCOMPARE(LitPattern(test.Game.Board(), {5, 6}), std::string("00"));
     test.Effects.Calls.clear();
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(test.Game.HintCount(), 2);
     QCOMPARE(test.Game.ElapsedSeconds(), 20);
     QCOMPARE(test.Effects.Count("StopBlinkTimer"), 1);
@@ -269,7 +269,7 @@ void TestHintClock::hintDuringABlinkReplacesIt()
     int ticks = 0;
     std::string lit = LitPattern(test.Game.Board(), {5, 6});
     while (test.Effects.BlinkTimerRunning && ticks < 100) {
-        test.Game.HintBlinkTimer();
+        test.Game.AdvanceHintBlink();
         lit += LitPattern(test.Game.Board(), {5, 6});
         ++ticks;
     }
@@ -282,7 +282,7 @@ void TestHintClock::hintStormCountsEveryPress()
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
     for (int press = 0; press < 2000; ++press) {
-        test.Game.HintActionExecute();
+        test.Game.Hint();
     }
     QCOMPARE(test.Game.HintCount(), 2000);
     QCOMPARE(test.Game.ElapsedSeconds(), 20000);
@@ -340,7 +340,7 @@ void TestHintClock::tick()
 
     TTestGame test;
     test.Game.SetClock(after - 1, test.Game.HintCount());
-    test.Game.GameTimerTimer();
+    test.Game.TickClock();
     QCOMPARE(test.Game.ElapsedSeconds(), after);
     QCOMPARE(test.Effects.Calls, (std::vector<std::string>{"Status 2 " + text.toStdString()}));
 }
@@ -355,7 +355,7 @@ void TestHintClock::firstTickAfterNewGame()
     test.Game.SetClock(500, test.Game.HintCount());
     test.Game.StartNewGame();
     QCOMPARE(test.Effects.Status.count(TStatusPanel::Time), std::size_t(0));
-    test.Game.GameTimerTimer();
+    test.Game.TickClock();
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:01"));
 }
 
@@ -365,10 +365,10 @@ void TestHintClock::clockStopsAtItsTop()
     BuildBoard(test, Spread({5, 6}));
     test.Game.SetClock(std::numeric_limits<std::int32_t>::max() - 3,
                        std::numeric_limits<std::int32_t>::max());
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(test.Game.ElapsedSeconds(), std::numeric_limits<std::int32_t>::max());
     QCOMPARE(test.Game.HintCount(), std::numeric_limits<std::int32_t>::max());
-    test.Game.GameTimerTimer();
+    test.Game.TickClock();
     QCOMPARE(test.Game.ElapsedSeconds(), std::numeric_limits<std::int32_t>::max());
 }
 

@@ -44,7 +44,7 @@ struct TStoredGame {
     QTemporaryDir Dir;
     TRegOptions Store{Dir.path().toStdString() + "/store.db"};
     TTestGame Test;
-    TStoredGame() { Test.Game.FormCreate(Store); }
+    TStoredGame() { Test.Game.StartUp(Store); }
 };
 
 } // namespace
@@ -125,10 +125,10 @@ void TestLearn::undoIsSilentAndRedoSpeaks()
     test.Game.PressTile(5);
     test.Game.PressTile(6);
     test.Effects.Learning.clear();
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
     QCOMPARE(test.Game.Board().PresentCount(), 5);
     QCOMPARE(test.Effects.Learning, TLines{});
-    test.Game.RedoActionExecute();
+    test.Game.Redo();
     QCOMPARE(test.Game.Board().PresentCount(), 3);
     QCOMPARE(test.Effects.Learning, TLines{"Speak 1"});
 }
@@ -138,13 +138,13 @@ void TestLearn::eachHintSpeaksOnce()
     TTestGame test;
     // 9 and 10 are the only pair.
     BuildBoard(test, Spread({1, 9, 5, 10}));
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(test.Effects.Learning, TLines{"Speak 2"});
     // The blink repaints many times and speaks no more.
     while (test.Effects.BlinkTimerRunning) {
-        test.Game.HintBlinkTimer();
+        test.Game.AdvanceHintBlink();
     }
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(test.Effects.Learning, (TLines{"Speak 2", "Speak 2"}));
 }
 
@@ -152,7 +152,7 @@ void TestLearn::pressWhilePausedIsSilent()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 5}));
-    test.Game.PauseActionExecute();
+    test.Game.TogglePause();
     // The press only resumes.
     PressTile(test, 1);
     QVERIFY(!test.Game.IsPaused());
@@ -211,16 +211,16 @@ void TestLearn::progressCountsTheEvents()
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     TRegOptions store;
     TTestGame test;
-    test.Game.FormCreate(store);
+    test.Game.StartUp(store);
     BuildBoard(test, Spread({1, 2, 5, 6, 9, 10, 13}));
     test.Game.PressTile(1);
     test.Game.PressTile(2);
     test.Game.PressTile(5);
     test.Game.PressTile(13); // a mismatch of faces 1 and 3: no confusion
     test.Game.PressTile(6);
-    test.Game.UndoActionExecute(); // keeps the count
-    test.Game.RedoActionExecute(); // counts again
-    test.Game.HintActionExecute(); // 9 and 10
+    test.Game.Undo(); // keeps the count
+    test.Game.Redo(); // counts again
+    test.Game.Hint(); // 9 and 10
     const auto counts = TKanaProgress(store.DatabasePath()).ReadAll();
     QCOMPARE(counts[0], (TKanaCounts{1, 0, 0}));
     QCOMPARE(counts[1], (TKanaCounts{2, 0, 0}));
@@ -239,7 +239,7 @@ void TestLearn::failingStoreShowsOneErrorPerGame()
     const std::filesystem::path path = dir.path().toStdString() + "/store.db";
     TRegOptions store(path);
     TTestGame test;
-    test.Game.FormCreate(store);
+    test.Game.StartUp(store);
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
     for (int game = 0; game < 2; ++game) {
@@ -260,7 +260,7 @@ void TestLearn::progressWaitsForTheWindowToAsk()
     TRegOptions store(dir.path().toStdString() + "/store.db");
     TTestGame test;
     test.Effects.DeferProgressWrites = true;
-    test.Game.FormCreate(store);
+    test.Game.StartUp(store);
     BuildBoard(test, Spread({1, 2, 5, 6, 9, 13}));
     const TKanaProgress progress(store.DatabasePath());
     test.Game.PressTile(1);
@@ -357,7 +357,7 @@ void TestLearn::pictureMatchingMakesNoKanaKnown()
             game.PressTile(pair->First);
             game.PressTile(pair->Second);
         } else {
-            game.ShuffleActionExecute();
+            game.Shuffle();
             ++shuffles;
         }
     }
@@ -385,7 +385,7 @@ void TestLearn::burstIsWrittenOnceASecond()
     QCOMPARE(game.ProgressWriteDelay(), std::chrono::milliseconds{0});
     BuildBoard(stored.Test, Spread({1, 2}));
     for (int press = 0; press < 500; ++press) {
-        game.HintActionExecute();
+        game.Hint();
     }
     QCOMPARE(stored.Test.Effects.ProgressWritesScheduled, 1);
     game.FlushProgress();

@@ -109,7 +109,7 @@ void TestPlay::threeRemovalsThreeUndos()
 
     test.Effects.Calls.clear();
     for (int undo = 2; undo >= 0; --undo) {
-        test.Game.UndoActionExecute();
+        test.Game.Undo();
         left += 2;
         const TTilePair back = pairs[undo];
         QVERIFY(test.Game.Board().Tiles()[back.First].Present);
@@ -140,7 +140,7 @@ void TestPlay::undoKeepsSelection()
     PressTile(test, 1);
     QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(1));
 
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
     QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(1));
     QVERIFY(test.Game.Board().Tiles()[1].Selected);
     QVERIFY(!test.Game.Board().Tiles()[1].Uncovered);
@@ -155,7 +155,7 @@ void TestPlay::undoOnEmptyStack()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2}));
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
     QCOMPARE(test.Game.Board().PresentCount(), 2);
     QCOMPARE(test.Effects.Calls,
              (std::vector<std::string>{"EnableUndo 0", "Status 0 Tiles left:  2/184",
@@ -171,7 +171,7 @@ void TestPlay::shuffleEmptiesUndo()
     PressTile(test, 5);
     const TPositionList before = PresentPositions(test.Game.Board());
     test.Effects.Calls.clear();
-    test.Game.ShuffleActionExecute();
+    test.Game.Shuffle();
     QCOMPARE(test.Game.Board().UndoCount(), 0);
     QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
     QVERIFY(!test.Game.Board().Tiles()[5].Selected);
@@ -234,7 +234,7 @@ void TestPlay::pressAfterWinRestartsClock()
     test.Effects.Calls.clear();
     PressEmptyBoard(test);
     QCOMPARE(test.Effects.Calls, (std::vector<std::string>{"EnableGameTimer 1", "RepaintBoard"}));
-    test.Game.GameTimerTimer();
+    test.Game.TickClock();
     QCOMPARE(test.Effects.Status[TStatusPanel::Time], std::string("Time:  0:00:02"));
 }
 
@@ -249,7 +249,7 @@ void TestPlay::newGameAfterWin()
     PressTile(test, 1);
     PressTile(test, 2);
     test.Effects.Calls.clear();
-    test.Game.NewGameActionExecute();
+    test.Game.NewGame();
 
     const TBoard& board = test.Game.Board();
     QCOMPARE(board.PresentCount(), TileCount);
@@ -272,7 +272,7 @@ void TestPlay::newGameKeepsMapAndSettings()
     TTestGame test;
     test.Game.SetSettings(SettingsFromChoices(0, 5, 5, 2));
     test.Game.Board().CreateTiles(6);
-    test.Game.FormShow();
+    test.Game.DealFirstGame();
     const auto pair = test.Game.Board().FindMove();
     QVERIFY(pair.has_value());
     test.Game.Board().Tiles()[pair->First].Present = false;

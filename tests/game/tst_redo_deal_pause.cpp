@@ -21,7 +21,7 @@ void StartOnDeal(TTestGame& test, std::uint32_t dealNumber)
 {
     test.Game.Board().CreateTiles(1);
     test.Game.SetFirstDeal(dealNumber);
-    test.Game.FormShow();
+    test.Game.DealFirstGame();
 }
 
 } // namespace
@@ -56,13 +56,13 @@ void TestRedoDealPause::redoRemovesTheUndonePairAgain()
     BuildBoard(test, Spread({1, 2, 5, 6, 9}));
     PressTile(test, 2);
     PressTile(test, 1);
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
     QVERIFY(test.Game.Board().Tiles()[1].Present && test.Game.Board().Tiles()[2].Present);
     QVERIFY(test.Game.CanRedo());
     QCOMPARE(test.Effects.Count("EnableRedo 1"), 1);
     test.Effects.Calls.clear();
 
-    test.Game.RedoActionExecute();
+    test.Game.Redo();
     const TBoard& board = test.Game.Board();
     QVERIFY(!board.Tiles()[1].Present && !board.Tiles()[2].Present);
     QCOMPARE(board.UndoCount(), 1);
@@ -73,7 +73,7 @@ void TestRedoDealPause::redoRemovesTheUndonePairAgain()
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  3/184"));
     // Nothing is left to redo: a second redo changes nothing.
     test.Effects.Calls.clear();
-    test.Game.RedoActionExecute();
+    test.Game.Redo();
     QVERIFY(test.Effects.Calls.empty());
 }
 
@@ -85,13 +85,13 @@ void TestRedoDealPause::redoRunsBackwardsThroughTheUndos()
     PressTile(test, 2);
     PressTile(test, 6);
     PressTile(test, 5);
-    test.Game.UndoActionExecute();
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
+    test.Game.Undo();
     QCOMPARE(test.Game.Board().PresentCount(), 6);
-    test.Game.RedoActionExecute();
+    test.Game.Redo();
     QVERIFY(!test.Game.Board().Tiles()[1].Present && test.Game.Board().Tiles()[5].Present);
     QVERIFY(test.Game.CanRedo());
-    test.Game.RedoActionExecute();
+    test.Game.Redo();
     QCOMPARE(test.Game.Board().PresentCount(), 2);
     QCOMPARE(test.Game.Board().UndoStack().Entry(1), (TTilePair{1, 2}));
     QCOMPARE(test.Game.Board().UndoStack().Entry(2), (TTilePair{6, 5}));
@@ -104,13 +104,13 @@ void TestRedoDealPause::newRemovalClearsRedo()
     BuildBoard(test, Spread({1, 2, 5, 6, 9}));
     PressTile(test, 1);
     PressTile(test, 2);
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
     test.Effects.Calls.clear();
     PressTile(test, 5);
     PressTile(test, 6);
     QVERIFY(!test.Game.CanRedo());
     QCOMPARE(test.Effects.Count("EnableRedo 0"), 1);
-    test.Game.RedoActionExecute();
+    test.Game.Redo();
     QVERIFY(test.Game.Board().Tiles()[1].Present && test.Game.Board().Tiles()[2].Present);
     QCOMPARE(test.Game.Board().PresentCount(), 3);
 }
@@ -131,18 +131,18 @@ void TestRedoDealPause::dealsClearRedo()
     BuildBoard(test, Spread({1, 2, 5, 6, 9, 10}));
     PressTile(test, 1);
     PressTile(test, 2);
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
     QVERIFY(test.Game.CanRedo());
     test.Effects.Calls.clear();
     switch (deal) {
     case 0:
-        test.Game.ShuffleActionExecute();
+        test.Game.Shuffle();
         break;
     case 1:
-        test.Game.NewGameActionExecute();
+        test.Game.NewGame();
         break;
     case 2:
-        test.Game.RestartActionExecute();
+        test.Game.Restart();
         break;
     default:
         test.Game.PlayDeal(12);
@@ -158,9 +158,9 @@ void TestRedoDealPause::redoDropsASelectionElsewhere()
     BuildBoard(test, Spread({1, 2, 9}));
     PressTile(test, 1);
     PressTile(test, 2);
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
     PressTile(test, 9);
-    test.Game.RedoActionExecute();
+    test.Game.Redo();
     QCOMPARE(test.Game.Board().SelectedTile(), TTileNumber(0));
     QVERIFY(!test.Game.Board().Tiles()[9].Selected);
     QVERIFY(!test.Game.Board().Tiles()[1].Present);
@@ -201,8 +201,8 @@ void TestRedoDealPause::shufflesOfANumberedDealRepeat()
     StartOnDeal(first, 31);
     StartOnDeal(second, 31);
     const TTilePlaces dealt = TilePlaces(first.Game.Board());
-    first.Game.ShuffleActionExecute();
-    second.Game.ShuffleActionExecute();
+    first.Game.Shuffle();
+    second.Game.Shuffle();
     QCOMPARE(TilePlaces(second.Game.Board()), TilePlaces(first.Game.Board()));
     QVERIFY(TilePlaces(first.Game.Board()) != dealt);
 }
@@ -212,7 +212,7 @@ void TestRedoDealPause::restartDealsTheStartAgain()
     TTestGame test;
     StartOnDeal(test, 77);
     const TTilePlaces dealt = TilePlaces(test.Game.Board());
-    test.Game.ShuffleActionExecute();
+    test.Game.Shuffle();
     const auto pair = test.Game.Board().FindMove();
     QVERIFY(pair.has_value());
     test.Game.PressTile(pair->First);
@@ -220,7 +220,7 @@ void TestRedoDealPause::restartDealsTheStartAgain()
     test.Game.SetClock(300, 4);
     test.Effects.Calls.clear();
 
-    test.Game.RestartActionExecute();
+    test.Game.Restart();
     QCOMPARE(TilePlaces(test.Game.Board()), dealt);
     QCOMPARE(test.Game.Board().PresentCount(), TileCount);
     QCOMPARE(test.Game.DealNumber(), 77u);
@@ -235,9 +235,9 @@ void TestRedoDealPause::freshDealsAreNumbered()
 {
     TTestGame test;
     test.Game.Board().CreateTiles(1);
-    test.Game.FormShow();
+    test.Game.DealFirstGame();
     const std::uint32_t first = test.Game.DealNumber();
-    test.Game.NewGameActionExecute();
+    test.Game.NewGame();
     const std::uint32_t second = test.Game.DealNumber();
     QVERIFY(first >= 1 && first <= MaxFreshDealNumber);
     QVERIFY(second >= 1 && second <= MaxFreshDealNumber);
@@ -275,12 +275,12 @@ void TestRedoDealPause::pauseStopsTheClockAndHidesTheBoard()
     BuildBoard(test, Spread({1, 2, 5}));
     PressTile(test, 5);
     test.Effects.Calls.clear();
-    test.Game.PauseActionExecute();
+    test.Game.TogglePause();
     QVERIFY(test.Game.IsPaused());
     QCOMPARE(test.Effects.Calls,
              (std::vector<std::string>{"EnableGameTimer 0", "ShowPaused 1", "RepaintBoard"}));
     test.Effects.Calls.clear();
-    test.Game.PauseActionExecute();
+    test.Game.TogglePause();
     QVERIFY(!test.Game.IsPaused());
     // The clock runs again from the resume: the board shown is not studied for free.
     QCOMPARE(test.Effects.Calls,
@@ -293,7 +293,7 @@ void TestRedoDealPause::pressWhilePausedOnlyResumes()
     TTestGame test;
     BuildBoard(test, Spread({1, 2, 5}));
     PressTile(test, 1);
-    test.Game.PauseActionExecute();
+    test.Game.TogglePause();
     test.Effects.Calls.clear();
     PressTile(test, 2);
     QVERIFY(!test.Game.IsPaused());
@@ -312,9 +312,9 @@ void TestRedoDealPause::resumingAWonGameLeavesTheClockStopped()
     PressTile(test, 1);
     PressTile(test, 2);
     QCOMPARE(test.Game.Board().PresentCount(), 0);
-    test.Game.PauseActionExecute();
+    test.Game.TogglePause();
     test.Effects.Calls.clear();
-    test.Game.PauseActionExecute();
+    test.Game.TogglePause();
     QVERIFY(!test.Game.IsPaused());
     QCOMPARE(test.Effects.Count("EnableGameTimer 1"), 0);
 }
@@ -327,13 +327,13 @@ void TestRedoDealPause::commandsWhilePausedDoNothing()
     PressTile(test, 2);
     PressTile(test, 5);
     PressTile(test, 6);
-    test.Game.UndoActionExecute();
+    test.Game.Undo();
     const TTilePlaces before = TilePlaces(test.Game.Board());
-    test.Game.PauseActionExecute();
+    test.Game.TogglePause();
     test.Effects.Calls.clear();
-    test.Game.UndoActionExecute();
-    test.Game.RedoActionExecute();
-    test.Game.ShuffleActionExecute();
+    test.Game.Undo();
+    test.Game.Redo();
+    test.Game.Shuffle();
     QVERIFY(test.Game.IsPaused());
     test.Game.PressTile(9);
     QVERIFY(!test.Game.IsPaused());
@@ -348,8 +348,8 @@ void TestRedoDealPause::newGameEndsThePause()
 {
     TTestGame test;
     BuildBoard(test, Spread({1, 2}));
-    test.Game.PauseActionExecute();
-    test.Game.NewGameActionExecute();
+    test.Game.TogglePause();
+    test.Game.NewGame();
     QVERIFY(!test.Game.IsPaused());
     QCOMPARE(test.Effects.Count("ShowPaused 0"), 1);
     QCOMPARE(test.Effects.Last(), std::string("EnableGameTimer 1"));

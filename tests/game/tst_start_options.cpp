@@ -54,12 +54,12 @@ void TestStartOptions::firstStartOnEmptyStore()
 {
     TTestGame test;
     TRegOptions store;
-    test.Game.FormCreate(store);
+    test.Game.StartUp(store);
     CompareSettings(test.Game.Settings(), {1, 1, 1, 1});
     QCOMPARE(test.Game.Board().UndoCount(), 0);
     QVERIFY(test.Effects.Calls.empty());
 
-    test.Game.FormShow();
+    test.Game.DealFirstGame();
     QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(1));
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
     QCOMPARE(test.Effects.Status[TStatusPanel::Hints], std::string("Hints:  0"));
@@ -106,10 +106,10 @@ void TestStartOptions::storedSettings()
     }
     TTestGame test;
     TRegOptions store;
-    test.Game.FormCreate(store);
+    test.Game.StartUp(store);
     CompareSettings(test.Game.Settings(), {used[0], used[1], used[2], used[3]});
 
-    test.Game.FormShow();
+    test.Game.DealFirstGame();
     QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(used[1]));
     QCOMPARE(test.Effects.Status[TStatusPanel::TilesLeft], std::string("Tiles left:  184/184"));
 }
@@ -124,7 +124,7 @@ void TestStartOptions::unwritableStoreStartsWithTheDefaults()
 
     TTestGame test;
     TRegOptions store;
-    test.Game.FormCreate(store);
+    test.Game.StartUp(store);
     // Told once, in the one error box: why nothing is saved, the known text,
     // then the file and why it failed.
     QCOMPARE(test.Effects.Calls.size(), std::size_t(1));
@@ -138,7 +138,7 @@ void TestStartOptions::unwritableStoreStartsWithTheDefaults()
              qPrintable(lines.at(2)));
     // The game goes on with the defaults, on the first map.
     QVERIFY(test.Game.Settings() == TGameSettings{});
-    test.Game.FormShow();
+    test.Game.DealFirstGame();
     QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(1));
 }
 

@@ -218,7 +218,7 @@ void TestWinnable::settingDefaultsOnAndRoundTrips()
     {
         TTestGame test;
         test.Game.SetWinnableDeals(false);
-        test.Game.FormCreate(store);
+        test.Game.StartUp(store);
         QVERIFY(test.Game.WinnableDeals());
         QCOMPARE(store.Read(TSetting::Winnable), 1U);
     }
@@ -226,7 +226,7 @@ void TestWinnable::settingDefaultsOnAndRoundTrips()
         store.Write(TSetting::Winnable, value);
         TRegOptions reader;
         TTestGame test;
-        test.Game.FormCreate(reader);
+        test.Game.StartUp(reader);
         QCOMPARE(test.Game.WinnableDeals(), value != 0);
         QCOMPARE(reader.Read(TSetting::Winnable), value);
     }
@@ -307,7 +307,7 @@ void TestWinnable::restartAndPlayDealDealExactlyN()
     QVERIFY(pair);
     test.Game.PressTile(pair->First);
     test.Game.PressTile(pair->Second);
-    test.Game.RestartActionExecute();
+    test.Game.Restart();
     QCOMPARE(test.Game.DealNumber(), UnwinnableDeal);
     QVERIFY(Layout(test.Game.Board()) == Layout(reference.Game.Board()));
 }
@@ -330,7 +330,7 @@ void TestWinnable::hintLiesOnAWinningLine()
     test.Game.SetWinnableDeals(winnable);
     test.Game.SetWinnableBudget(AmpleBudget);
     BuildBoard(test, {{3, 0, 0, 0}, {4, 0, 0, 1}, {1, 4, 0, 0}, {2, 8, 0, 0}});
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     const std::vector<TTileNumber> hinted = HintedTiles(test.Game.Board());
     QCOMPARE(hinted.size(), std::size_t{2});
     QCOMPARE(test.Game.HintCount(), 1);
@@ -365,9 +365,8 @@ void TestWinnable::shuffleRedrawsAnUnwinnableArrangement()
     QFETCH(int, deals);
     QFETCH(TArrangement, arrangement);
     QFETCH(TSolveVerdict, verdict);
-    TRecordingBoardEffects effects;
     TRotatingRandom random;
-    TBoard board(effects, random);
+    TBoard board(random);
     board.CreateTiles(1);
     ArrangeTiles(board, ShuffleStart);
     board.MarkCovered();
@@ -447,7 +446,8 @@ void TestWinnable::everyMapHasATableOfProvenDeals()
         QVERIFY2(!fault, fault.value_or(""));
         const std::uint32_t drawn = table.Numbers[engine() % table.Numbers.size()];
         for (const std::uint32_t number : {table.Numbers.front(), drawn}) {
-            const TSolveResult result = SolveFrom(NumberedDealPosition(map, number), AmpleSolve);
+            const TSolveResult result =
+                SolveFrom(TSolverPosition::FromNumberedDeal(map, number), AmpleSolve);
             QVERIFY2(result.Verdict == TSolveVerdict::Winnable,
                      qPrintable(QStringLiteral("map %1 deal %2").arg(map).arg(number)));
         }
@@ -480,7 +480,7 @@ void TestWinnable::provenUnwinnableDealsAreNeverDealt()
 #else
     Q_UNUSED(quickProof);
 #endif
-    QCOMPARE(SolveFrom(NumberedDealPosition(map, deal), AmpleSolve).Verdict,
+    QCOMPARE(SolveFrom(TSolverPosition::FromNumberedDeal(map, deal), AmpleSolve).Verdict,
              TSolveVerdict::Unwinnable);
     const std::span<const std::uint32_t> table =
         ProvenDealTables[static_cast<std::size_t>(map - 1)].Numbers;
@@ -503,7 +503,7 @@ void TestWinnable::firstHintKeepsDeal222134Winnable()
              TSolveVerdict::Winnable);
     DeliverHintSearch(test);
     QCOMPARE(test.Game.WinningLine().size(), std::size_t{TileCount / 2});
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     const std::vector<TTileNumber> hinted = HintedTiles(test.Game.Board());
     QVERIFY(IsPlayablePair(test.Game.Board(), hinted));
     QCOMPARE(VerdictWithout(test.Game.Board(), hinted), TSolveVerdict::Winnable);
@@ -523,7 +523,7 @@ void TestWinnable::hintAfterEachMoveLiesOnAWinningLine()
         const TSolveVerdict truth =
             SolveFrom(TSolverPosition::FromBoard(board), AmpleSolve).Verdict;
         DeliverHintSearch(test);
-        test.Game.HintActionExecute();
+        test.Game.Hint();
         const std::vector<TTileNumber> hinted = HintedTiles(board);
         QVERIFY(IsPlayablePair(board, hinted));
         if (truth == TSolveVerdict::Winnable) {
@@ -552,7 +552,7 @@ void TestWinnable::noticeWhenNoWinningLineIsLeft()
     DeliverHintSearch(test);
     const std::string shown = "Status 3 " + std::string(NoWinningLineText);
     QCOMPARE(test.Effects.Count(shown), 1);
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     DeliverHintSearch(test);
     QCOMPARE(test.Effects.Count(shown), 1);
     test.Game.PressTile(5);
@@ -588,9 +588,15 @@ void TestWinnable::shuffleInALostPositionTellsTheLossOnce()
     test.Game.SetWinnableDeals(winnable);
     test.Game.SetWinnableBudget(AmpleBudget);
     BuildBoard(test, {{1, 0, 0, 0}, {2, 0, 0, 1}});
-    test.Game.ShuffleActionExecute();
+    test.Effects.Calls.clear();
+    test.Game.Shuffle();
     QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 1);
-    QCOMPARE(test.Effects.Count("ShowInformation " + LossText), 1);
+    // Undo is emptied, then the loss told and the clock stopped; nothing moved.
+    const std::vector<std::string> told{"EnableUndo 0", "ShowInformation " + LossText,
+                                        "EnableGameTimer 0"};
+    QVERIFY(std::search(test.Effects.Calls.begin(), test.Effects.Calls.end(), told.begin(),
+                        told.end()) != test.Effects.Calls.end());
+    QCOMPARE(test.Game.Board().Tiles()[2].Z, 1);
 }
 
 // In a lost position Hint tells the loss rather than asking for a shuffle, and charges nothing.
@@ -598,7 +604,7 @@ void TestWinnable::hintInALostPositionTellsTheLoss()
 {
     TTestGame test;
     BuildBoard(test, {{1, 0, 0, 0}, {2, 0, 0, 1}});
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QCOMPARE(test.Effects.CountPrefix("ShowInformation"), 1);
     QCOMPARE(test.Effects.Count("ShowInformation " + LossText), 1);
     QCOMPARE(test.Game.HintCount(), 0);
@@ -623,16 +629,16 @@ void TestWinnable::hintFollowsTheBoard()
     test.Game.Board().CreateTiles(1);
     test.Game.SetWinnableBudget(AmpleBudget);
     test.Game.PlayDeal(5);
-    test.Game.HintActionExecute();
+    test.Game.Hint();
     QVERIFY(IsPlayablePair(test.Game.Board(), HintedTiles(test.Game.Board())));
     const std::map<QString, std::function<void()>> actions = {
-        {"Shuffle", [&] { test.Game.ShuffleActionExecute(); }},
+        {"Shuffle", [&] { test.Game.Shuffle(); }},
         {"New Game", [&] { test.Game.StartNewGame(); }},
         {"Play Deal", [&] { test.Game.PlayDeal(6); }},
     };
     for (int round = 0; round < 3; ++round) {
         actions.at(action)();
-        test.Game.HintActionExecute();
+        test.Game.Hint();
         QVERIFY(IsPlayablePair(test.Game.Board(), HintedTiles(test.Game.Board())));
     }
 }

@@ -105,7 +105,7 @@ void TestVoiceHeard::clipHeardEveryTime_data()
     QTest::addColumn<int>("face");
     // A few faces in every run: short and long clips, stops and nasals.
     const bool all = qEnvironmentVariableIsSet("VELUMI_VOICE_ALL");
-    for (int face = 0; face < SpokenFaceCount; ++face) {
+    for (int face = 0; face < FaceCount; ++face) {
         const QByteArray name = FaceTable[std::size_t(face)].Romanisation;
         if (all || name == "a" || name == "tsu" || name == "n") {
             QTest::newRow(name.constData()) << face;
@@ -215,7 +215,7 @@ void TestVoiceHeard::wholeGameHeard()
             while (game.Board().PresentCount() > 0) {
                 const std::optional<TTilePair> pair = game.Board().FindMove();
                 if (!pair) {
-                    game.ShuffleActionExecute();
+                    game.Shuffle();
                     continue;
                 }
                 for (const TTileNumber tile : {pair->First, pair->Second}) {

@@ -207,10 +207,10 @@ void TestSettingsKeeper::unusableStoreStartsWithTheDefaults()
     QVERIFY(keeper.Settings() == TGameSettings{});
     QVERIFY(!keeper.NotSavedReason().empty());
 
-    TGameSettings changed = keeper.Settings();
-    changed.Speech = false;
-    QCOMPARE(ErrorOf([&] { keeper.Change(changed); }), QString());
+    QCOMPARE(ErrorOf([&] { keeper.Change([](TGameSettings& s) { s.Speech = false; }); }),
+             QString());
     QVERIFY(!keeper.Settings().Speech);
+    QVERIFY(!keeper.Accepted().Speech);
     QVERIFY(std::filesystem::is_directory(place) == blocked.endsWith("sqlite3"));
 }
 
@@ -251,12 +251,10 @@ void TestSettingsKeeper::readOnlyFolderReadsTheStoredSettings()
     QCOMPARE(int(keeper.Settings().FaceStyle), 0);
     QCOMPARE(int(keeper.Settings().MapNumber), 5);
     QVERIFY(!keeper.Settings().Speech);
-    TGameSettings changed = keeper.Settings();
-    changed.Speech = true;
-    QVERIFY(!ErrorOf([&] { keeper.Change(changed); }).isEmpty());
-    changed.Romaji = 0;
-    QCOMPARE(ErrorOf([&] { keeper.Change(changed); }), QString());
+    QVERIFY(!ErrorOf([&] { keeper.Change([](TGameSettings& s) { s.Speech = true; }); }).isEmpty());
+    QCOMPARE(ErrorOf([&] { keeper.Change([](TGameSettings& s) { s.Romaji = 0; }); }), QString());
     QCOMPARE(int(keeper.Settings().Romaji), 0);
+    QVERIFY(keeper.Settings().Speech);
 }
 
 // Another copy of the game may have changed a setting meanwhile: a change
@@ -267,17 +265,18 @@ void TestSettingsKeeper::changeStoresOnlyWhatChanged()
     TSettingsKeeper keeper(store);
     QVERIFY(!keeper.Load());
     store.WriteFace(0);
-    TGameSettings changed = keeper.Settings();
-    changed.Speech = false;
-    changed.Placement = TWindowPlacement{900, 700, 0};
-    keeper.Change(changed);
+    keeper.Change([](TGameSettings& s) {
+        s.Speech = false;
+        s.Placement = TWindowPlacement{900, 700, 0};
+    });
     QCOMPARE(int(store.ReadFace()), 0);
     QCOMPARE(store.Read(TSetting::Speech), 0U);
     QVERIFY(store.ReadWindowPlacement() == (TWindowPlacement{900, 700, 0}));
 }
 
-// Options tries a choice (Apply) before the player accepts it: the accepted
-// choice is stored even though the game already uses it.
+// Options tries a choice (Apply) before the player accepts it: another
+// setting's change meanwhile stores that setting alone; accepting the choice,
+// though the game already uses it, stores it.
 void TestSettingsKeeper::changeAfterATriedChoiceStoresIt()
 {
     TRegOptions store;
@@ -287,10 +286,19 @@ void TestSettingsKeeper::changeAfterATriedChoiceStoresIt()
     tried.MapNumber = 3;
     tried.BackgroundIndex = 5;
     keeper.Adopt(tried);
+    keeper.Change([](TGameSettings& s) { s.Speech = false; });
+    QCOMPARE(store.Read(TSetting::Speech), 0U);
     QCOMPARE(int(store.ReadMapId()), 0);
-    keeper.Change(tried);
+    QCOMPARE(int(store.ReadBackground()), DefaultByte(TSetting::Background));
+    QCOMPARE(int(keeper.Settings().MapNumber), 3);
+    QCOMPARE(int(keeper.Accepted().MapNumber), 1);
+    keeper.Change([](TGameSettings& s) {
+        s.MapNumber = 3;
+        s.BackgroundIndex = 5;
+    });
     QCOMPARE(int(store.ReadMapId()), 2);
     QCOMPARE(int(store.ReadBackground()), 5);
+    QVERIFY(keeper.Accepted() == keeper.Settings());
 }
 
 void TestSettingsKeeper::failedChangeIsToldOnceAndKept()
@@ -300,14 +308,13 @@ void TestSettingsKeeper::failedChangeIsToldOnceAndKept()
     QVERIFY(!keeper.Load());
     std::filesystem::remove(m_config->DatabasePath());
     std::filesystem::create_directories(m_config->DatabasePath());
-    TGameSettings changed = keeper.Settings();
-    changed.Romaji = 1;
-    CompareStoreError(ErrorOf([&] { keeper.Change(changed); }), "Failed to set data for 'romaji'",
-                      m_config->DatabasePath());
+    CompareStoreError(ErrorOf([&] { keeper.Change([](TGameSettings& s) { s.Romaji = 1; }); }),
+                      "Failed to set data for 'romaji'", m_config->DatabasePath());
     QCOMPARE(int(keeper.Settings().Romaji), 1);
-    changed.Speech = false;
-    QCOMPARE(ErrorOf([&] { keeper.Change(changed); }), QString());
+    QCOMPARE(ErrorOf([&] { keeper.Change([](TGameSettings& s) { s.Speech = false; }); }),
+             QString());
     QVERIFY(!keeper.Settings().Speech);
+    QCOMPARE(int(keeper.Accepted().Romaji), 1);
 }
 
 QTEST_MAIN(TestSettingsKeeper)

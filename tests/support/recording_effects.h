@@ -1,6 +1,6 @@
-// The recording doubles of the effects interfaces: every call in order as one
-// line of text ("EnableUndo 0", "ShowInformation <text>", ...), one vocabulary
-// for the board's interface and the game's.
+// The recording double of the game's effects: every call in order as one line
+// of text ("EnableUndo 0", "ShowInformation <text>", ...). Tests drive the
+// blink timer by calling TGameControl::AdvanceHintBlink themselves.
 #pragma once
 
 #include <algorithm>
@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "board/board_effects.h"
 #include "game/game_effects.h"
 
-// The board's three effects, recorded on top of any interface that has them.
-template <class TInterface> class TRecordingEffectsOf : public TInterface {
+class TRecordingGameEffects final : public TGameEffects {
 public:
     std::vector<std::string> Calls;
 
@@ -38,19 +36,6 @@ public:
     }
     std::string Last() const { return Calls.empty() ? std::string() : Calls.back(); }
 
-protected:
-    void Record(const std::string& name, bool enabled)
-    {
-        Calls.push_back(name + (enabled ? " 1" : " 0"));
-    }
-};
-
-using TRecordingBoardEffects = TRecordingEffectsOf<TBoardEffects>;
-
-// The game's effects. Tests drive the blink timer by calling
-// TGameControl::HintBlinkTimer themselves.
-class TRecordingGameEffects final : public TRecordingEffectsOf<TGameEffects> {
-public:
     std::map<TStatusPanel, std::string> Status;
     bool BlinkTimerRunning = false;
     // What teaches the kana (speech, the confusion message), kept apart so
@@ -130,6 +115,11 @@ public:
     }
 
 private:
+    void Record(const std::string& name, bool enabled)
+    {
+        Calls.push_back(name + (enabled ? " 1" : " 0"));
+    }
+
     std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;
 };

@@ -8,8 +8,7 @@
 #include <QTest>
 
 #include "board/board.h"
-#include "board/board_effects.h"
-#include "board/random_source.h"
+#include "board/numbered_deal.h"
 #include "solver/solver.h"
 
 namespace {
@@ -107,13 +106,6 @@ QString ReplayPrinted(std::map<int, TPrintedTile> tiles, const QStringList& pair
     return {};
 }
 
-class TQuietEffects final : public TBoardEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-};
-
 } // namespace
 
 class TestVelumiSolve : public QObject {
@@ -199,15 +191,10 @@ namespace {
 // enough, finds the same line.
 std::uint32_t WinnableDeal(int map)
 {
-    TQuietEffects effects;
     TSolveBudget budget;
     budget.MaxNodes = 300;
     for (std::uint32_t deal = 1; deal <= 60; ++deal) {
-        TDealRandom random(deal);
-        TBoard board(effects, random);
-        board.CreateTiles(map);
-        board.DealTiles();
-        if (SolveFrom(TSolverPosition::FromBoard(board), budget).Verdict ==
+        if (SolveFrom(TSolverPosition::FromNumberedDeal(map, deal), budget).Verdict ==
             TSolveVerdict::Winnable) {
             return deal;
         }
@@ -218,11 +205,8 @@ std::uint32_t WinnableDeal(int map)
 // Checks the 184 tile lines against the deal the game deals; returns the tiles read.
 std::map<int, TPrintedTile> ReadBoard(const QStringList& lines, int map, std::uint32_t deal)
 {
-    TQuietEffects effects;
-    TDealRandom random(deal);
-    TBoard board(effects, random);
-    board.CreateTiles(map);
-    board.DealTiles();
+    const TNumberedDeal dealt(map, deal);
+    const TBoard& board = dealt.Board();
     std::map<int, TPrintedTile> tiles;
     for (int number = 1; number <= TileCount && number <= lines.size(); ++number) {
         const QList<int> fields = Numbers(lines[number - 1], 5);

@@ -189,7 +189,8 @@ private:
             TSolveBudget budget;
             budget.MaxCpuTime = std::chrono::milliseconds(m_settings.BudgetMs);
             const TSolveVerdict verdict =
-                SolveFrom(NumberedDealPosition(task->Map, task->Number), budget).Verdict;
+                SolveFrom(TSolverPosition::FromNumberedDeal(task->Map, task->Number), budget)
+                    .Verdict;
             Record(*task, verdict);
         }
     }

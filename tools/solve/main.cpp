@@ -8,9 +8,8 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "board/board_effects.h"
 #include "board/map_table.h"
-#include "board/random_source.h"
+#include "board/numbered_deal.h"
 #include "solver/solver.h"
 
 namespace {
@@ -27,15 +26,6 @@ constexpr const char* Usage =
     "  --budget-ms B  CPU time the search may take, 1..86400000 ms (default 1000)\n"
     "Prints 184 lines \"T X Y Z F\" (tile, place, face), then winnable, unwinnable\n"
     "or undecided, then for winnable 92 lines \"A B\": the pairs in removal order.\n";
-
-// The dealt board needs no window: the only message it could show is the loss
-// of a board with a single stack, which a fresh deal never is.
-class TSilentEffects final : public TBoardEffects {
-public:
-    void ShowInformation(const std::string&) override {}
-    void EnableGameTimer(bool) override {}
-    void EnableUndo(bool) override {}
-};
 
 struct TOptions {
     std::optional<std::uint32_t> Map;
@@ -114,11 +104,8 @@ void PrintBoard(const TBoard& board)
 
 void Solve(const TOptions& options)
 {
-    TSilentEffects effects;
-    TDealRandom random(*options.Deal);
-    TBoard board(effects, random);
-    board.CreateTiles(static_cast<int>(*options.Map));
-    board.DealTiles();
+    const TNumberedDeal deal(static_cast<int>(*options.Map), *options.Deal);
+    const TBoard& board = deal.Board();
     PrintBoard(board);
     TSolveBudget budget;
     budget.MaxCpuTime = std::chrono::milliseconds(options.BudgetMs.value_or(DefaultBudgetMs));
