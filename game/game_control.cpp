@@ -25,11 +25,6 @@ bool InHitArea(const TTileClass& tile, int x, int y)
            y < top + HitBottomBefore;
 }
 
-bool Holds(const TTilePair& pair, TTileNumber number)
-{
-    return pair.First == number || pair.Second == number;
-}
-
 } // namespace
 
 TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
@@ -153,7 +148,7 @@ void TGameControl::PressTile(TTileNumber number)
 
 void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
 {
-    if (m_blink && (Holds(m_blink->Pair, first) || Holds(m_blink->Pair, second))) {
+    if (m_blink.Involves(first) || m_blink.Involves(second)) {
         EndHintBlink();
     }
     m_effects.Speak(m_board.Tiles()[first].Face());

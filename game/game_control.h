@@ -14,6 +14,7 @@
 #include "board/undo_stack.h"
 #include "game/deal_source.h"
 #include "game/game_settings.h"
+#include "game/hint_blink.h"
 #include "game/hint_worker.h"
 #include "game/progress_recorder.h"
 #include "game/proven_deals.h"
@@ -138,8 +139,8 @@ public:
     // One half cycle of the blink has passed.
     void AdvanceHintBlink();
     // Ends a running blink at once, leaving no tile lit; the caller redraws.
-    void EndHintBlink();
-    bool IsBlinking() const { return m_blink.has_value(); }
+    void EndHintBlink() { m_blink.End(); }
+    bool IsBlinking() const { return m_blink.IsRunning(); }
     void TickClock();
     // Writes the progress events play has queued, all in one transaction; a
     // failure is shown once per game, play goes on, and what was stored stays.
@@ -159,8 +160,6 @@ public:
 
     // H:MM:SS with unpadded, unlimited hours; negative counts show as 0:00:00.
     static std::string ClockText(std::int32_t seconds);
-    // How long each half of a hint blink lasts for a HintSpeed value.
-    static std::chrono::microseconds HintBlinkHalf(std::uint8_t hintSpeed);
 
 private:
     void RemovePair(TTileNumber first, TTileNumber second);
@@ -179,7 +178,6 @@ private:
     // A number from the map's table of proven deals; nothing when the table
     // cannot be used (said once per map on standard error).
     std::optional<std::uint32_t> ProvenDealNumber();
-    void SetHinted(const TTilePair& pair, bool hinted);
     // One event of the progress per kana, as play sees it.
     struct TProgressEvent {
         using TKind = TKanaEventKind;
@@ -192,13 +190,6 @@ private:
     void RecordProgress(const TProgressEvent& event);
     static std::int32_t SaturatingAdd(std::int32_t value, std::int32_t increment);
 
-    // The pair blinking and how many half cycles of its blink have passed:
-    // lit in the even halves, unlit in the odd ones.
-    struct THintBlink {
-        TTilePair Pair;
-        int HalvesDone = 0;
-    };
-
     // Declared before the board, which keeps a reference to it.
     TDealSource m_deal;
     TBoard m_board;
@@ -206,7 +197,7 @@ private:
     std::int32_t m_elapsedSeconds = 0;
     std::int32_t m_hintCount = 0;
     TGameEffects& m_effects;
-    std::optional<THintBlink> m_blink;
+    THintBlink m_blink{m_board, m_effects, [this] { DrawBoard(); }};
     TRandomSource& m_dealPicker;
     TUndoStack m_redo;
     std::uint32_t m_firstDeal = 0;

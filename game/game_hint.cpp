@@ -1,22 +1,12 @@
-// The hint: the pair it lights, what it costs, and its blink.
+// The hint: the pair it lights, what it costs, and the background search
+// that finds it on a winning line.
 #include "game/game_control.h"
-
-#include <array>
 
 #include "game/game_effects.h"
 
 namespace {
 
 constexpr std::int32_t HintPenaltySeconds = 10;
-constexpr int HintBlinkCycles = 5;
-// The blink is over when its last cycle turns the pair off.
-constexpr int HintBlinkLastHalf = 2 * HintBlinkCycles - 1;
-
-// Each half of a blink cycle, by HintSpeed 0 (short), 1 (medium), 2 (long).
-constexpr std::array<std::chrono::microseconds, 3> HintBlinkHalves{
-    std::chrono::microseconds{400000}, std::chrono::microseconds{900000},
-    std::chrono::microseconds{1400000}};
-constexpr std::chrono::microseconds DefaultHintBlinkHalf{900000};
 
 } // namespace
 
@@ -46,50 +36,16 @@ void TGameControl::Hint()
     m_elapsedSeconds = SaturatingAdd(m_elapsedSeconds, HintPenaltySeconds);
     m_hintCount = SaturatingAdd(m_hintCount, 1);
     UpdateStatus();
-    EndHintBlink();
-    m_blink = THintBlink{*pair, 0};
-    SetHinted(*pair, true);
+    m_blink.Start(*pair, Settings().HintSpeed);
     // Both tiles of a pair share one face: it is spoken once.
     const int face = m_board.Tiles()[pair->First].Face();
     m_effects.Speak(face);
-    DrawBoard();
-    m_effects.StartBlinkTimer(HintBlinkHalf(Settings().HintSpeed));
     RecordProgress({TProgressEvent::TKind::Hinted, face, 0});
 }
 
 void TGameControl::AdvanceHintBlink()
 {
-    if (!m_blink) {
-        m_effects.StopBlinkTimer();
-        return;
-    }
-    ++m_blink->HalvesDone;
-    SetHinted(m_blink->Pair, m_blink->HalvesDone % 2 == 0);
-    if (m_blink->HalvesDone >= HintBlinkLastHalf) {
-        m_blink.reset();
-        m_effects.StopBlinkTimer();
-    }
-    DrawBoard();
-}
-
-void TGameControl::EndHintBlink()
-{
-    if (m_blink) {
-        SetHinted(m_blink->Pair, false);
-        m_blink.reset();
-        m_effects.StopBlinkTimer();
-    }
-}
-
-void TGameControl::SetHinted(const TTilePair& pair, bool hinted)
-{
-    m_board.Tiles()[pair.First].Hinted = hinted;
-    m_board.Tiles()[pair.Second].Hinted = hinted;
-}
-
-std::chrono::microseconds TGameControl::HintBlinkHalf(std::uint8_t hintSpeed)
-{
-    return hintSpeed < HintBlinkHalves.size() ? HintBlinkHalves[hintSpeed] : DefaultHintBlinkHalf;
+    m_blink.Advance();
 }
 
 void TGameControl::HintSearchDone(std::uint64_t generation, const TSolveResult& result)

@@ -73,8 +73,7 @@ void TestHintClock::blinkHalf()
     QFETCH(int, speed);
     QFETCH(int, micros);
 
-    QCOMPARE(TGameControl::HintBlinkHalf(static_cast<std::uint8_t>(speed)).count(),
-             std::int64_t(micros));
+    QCOMPARE(THintBlink::Half(static_cast<std::uint8_t>(speed)).count(), std::int64_t(micros));
 
     TTestGame test;
     BuildBoard(test, Spread({5, 6}));
