@@ -58,9 +58,10 @@ answer_box() {
     within 50 box_gone "$1" || fail "$round: Enter did not answer the $2 box"
 }
 
-# The search for a lost board starts where it found one, to stay quick.
+# Each search starts at the deal where it found its board, to stay quick
+# (from deal 1 the stuck one takes seconds, minutes when instrumented).
 first_message=no-moves
-first_deal=1
+first_deal=47
 if [ "$ending" = lost ]; then
     first_message=loss
     first_deal=646
