@@ -25,7 +25,7 @@ void TMainForm::EnableRedo(bool enabled)
 
 void TMainForm::ShowDealNumber(std::uint32_t dealNumber)
 {
-    setWindowTitle(QString::fromUtf8("Velumi \u2014 deal %1").arg(dealNumber));
+    setWindowTitle(tr("Velumi \u2014 deal %1").arg(dealNumber));
     m_keyboard->Reset();
 }
 
@@ -83,8 +83,8 @@ void TMainForm::WinnableDealsActionExecute()
 void TMainForm::PlayDealActionExecute()
 {
     const std::optional<int> number = ModalPrompts().Integer(
-        this, QStringLiteral("Play Deal"), QStringLiteral("Deal number:"),
-        static_cast<int>(m_game.DealNumber()), 1, static_cast<int>(MaxDealNumber));
+        this, tr("Play Deal"), tr("Deal number:"), static_cast<int>(m_game.DealNumber()), 1,
+        static_cast<int>(MaxDealNumber));
     if (number) {
         m_game.PlayDeal(static_cast<std::uint32_t>(*number));
     }

@@ -26,7 +26,10 @@ namespace {
 constexpr int LabelWidth = 167;
 constexpr int SmallestFontPixels = 8;
 const QSize LayoutSize(232, 135);
-const QString Title = QStringLiteral("You have won the game!");
+QString Title()
+{
+    return TNameForm::tr("You have won the game!");
+}
 // What a title bar takes beside the title: the window icon, up to three
 // buttons and the margins, in the desktop's own font.
 constexpr int TitleBarRoom = 100;
@@ -37,7 +40,7 @@ int ClientWidth()
 {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
-    const int title = QFontMetrics(titleFont).horizontalAdvance(Title) + TitleBarRoom;
+    const int title = QFontMetrics(titleFont).horizontalAdvance(Title()) + TitleBarRoom;
     return std::max(LayoutSize.width(), title);
 }
 
@@ -76,7 +79,7 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("NameForm"));
-    SetUpSecondaryWindow(*this, Title, QSize(ClientWidth(), LayoutSize.height()));
+    SetUpSecondaryWindow(*this, Title(), QSize(ClientWidth(), LayoutSize.height()));
     setWindowIcon(images.MainIcon());
     MakeBevel(*this, QStringLiteral("Bevel1"), QRect(8, 8, 217, 89));
     auto* icon = new QLabel(this);
@@ -85,17 +88,16 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     icon->setPixmap(images.MainIconPixmap());
     m_congratsLabel =
         MakeLabel(*this, QStringLiteral("CongratsLabel"), QString(), QRect(56, 16, LabelWidth, 13));
-    FitText(*MakeLabel(*this, QStringLiteral("NameLabel"),
-                       QStringLiteral("Please enter your name below:"),
+    FitText(*MakeLabel(*this, QStringLiteral("NameLabel"), tr("Please enter your name below:"),
                        QRect(56, 32, LabelWidth, 13)));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("NameEdit"));
     m_nameEdit->setGeometry(16, 56, 201, 21);
     QPushButton* accept =
-        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Accept"),
+        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), tr("Accept"),
                       images.ButtonGlyph(TButtonGlyph::Tick), QRect(24, 104, 75, 25));
     QPushButton* cancel =
-        MakeBitButton(*this, QStringLiteral("CancelBitBtn"), QStringLiteral("Cancel"),
+        MakeBitButton(*this, QStringLiteral("CancelBitBtn"), tr("Cancel"),
                       images.ButtonGlyph(TButtonGlyph::Cross), QRect(128, 104, 75, 25));
     accept->setDefault(true);
     setTabOrder(m_nameEdit, accept);
@@ -137,7 +139,7 @@ void TNameForm::SetResult(const QString& scoreText, std::int32_t hintCount, cons
 void TNameForm::FormShow()
 {
     m_congratsLabel->setFont(font());
-    m_congratsLabel->setText(QStringLiteral("Score: ") + m_scoreText);
+    m_congratsLabel->setText(tr("Score: %1").arg(m_scoreText));
     FitText(*m_congratsLabel);
 }
 
@@ -145,7 +147,7 @@ void TNameForm::AcceptBitBtnClick()
 {
     const QString name = m_nameEdit->text();
     if (name.isEmpty()) {
-        ModalPrompts().Error(this, QStringLiteral("Please enter your name first."));
+        ModalPrompts().Error(this, tr("Please enter your name first."));
         return;
     }
     GuardSlot(this, [this, &name] {

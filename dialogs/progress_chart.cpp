@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "presentation/translations.h"
+
 namespace {
 
 constexpr int AxisLeft = 28;
@@ -80,9 +82,8 @@ void TProgressChart::paintEvent(QPaintEvent* /*event*/)
     label(QRectF(plot.right() + 4, plot.top() - 6, AxisRight, 14), Qt::AlignLeft,
           QStringLiteral("100%"));
     label(QRectF(plot.left(), plot.bottom() + 2, 120, 14), Qt::AlignLeft,
-          QLocale::c().toString(m_first, QStringLiteral("d MMM")));
-    label(QRectF(plot.right() - 120, plot.bottom() + 2, 120, 14), Qt::AlignRight,
-          QStringLiteral("today"));
+          TranslationLocale().toString(m_first, QStringLiteral("d MMM")));
+    label(QRectF(plot.right() - 120, plot.bottom() + 2, 120, 14), Qt::AlignRight, tr("today"));
 
     const double slot = plot.width() / ChartDays;
     const auto y = [&](double share) { return plot.bottom() - share * plot.height(); };

@@ -12,6 +12,7 @@
 
 #include "board/face_table.h"
 #include "dialogs/progress_chart.h"
+#include "presentation/core_texts.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "presentation/secondary_window.h"
@@ -49,11 +50,14 @@ struct TLevelLook {
 
 // Indexed by TKnowledge.
 constexpr TLevelLook Looks[] = {
-    {qRgb(128, 128, 128), "not met: no pair of it matched yet"},
-    {qRgb(70, 130, 220), "met: matched in play, not yet recalled"},
-    {qRgb(240, 200, 40), "learning: recalled, but not yet known"},
-    {qRgb(60, 170, 80), "known: recalled right on two different days, and mostly right in its "
-                        "last five recalls"},
+    {qRgb(128, 128, 128), QT_TRANSLATE_NOOP("TProgressForm", "not met: no pair of it matched yet")},
+    {qRgb(70, 130, 220),
+     QT_TRANSLATE_NOOP("TProgressForm", "met: matched in play, not yet recalled")},
+    {qRgb(240, 200, 40),
+     QT_TRANSLATE_NOOP("TProgressForm", "learning: recalled, but not yet known")},
+    {qRgb(60, 170, 80),
+     QT_TRANSLATE_NOOP("TProgressForm", "known: recalled right on two different days, and "
+                                        "mostly right in its last five recalls")},
 };
 
 int FaceOf(const char* romanisation)
@@ -94,9 +98,9 @@ QString WhenText(std::int64_t at)
 {
     const qint64 days = QDateTime::fromMSecsSinceEpoch(at).date().daysTo(QDate::currentDate());
     if (days <= 0) {
-        return QStringLiteral("today");
+        return TProgressForm::tr("today");
     }
-    return days == 1 ? QStringLiteral("yesterday") : QStringLiteral("%1 days ago").arg(days);
+    return days == 1 ? TProgressForm::tr("yesterday") : TProgressForm::tr("%1 days ago").arg(days);
 }
 
 // "met 12 times, last met today; recalled 4 of 5 right (80%)".
@@ -104,15 +108,15 @@ QString DetailText(const TKanaMastery& mastery, const TKanaCounts& totals)
 {
     const std::int64_t met = std::max(mastery.Met, totals.Matched);
     QString text =
-        met == 0 ? QStringLiteral("not met yet") : QStringLiteral("met %1 times").arg(met);
+        met == 0 ? TProgressForm::tr("not met yet") : TProgressForm::tr("met %1 times").arg(met);
     if (mastery.LastMetAt) {
-        text += QStringLiteral(", last met ") + WhenText(*mastery.LastMetAt);
+        text += TProgressForm::tr(", last met %1").arg(WhenText(*mastery.LastMetAt));
     }
     const std::int64_t tries = mastery.Recalled + mastery.Missed;
     if (tries == 0) {
-        return text + QStringLiteral("; not recalled yet");
+        return text + TProgressForm::tr("; not recalled yet");
     }
-    return text + QStringLiteral("; recalled %1 of %2 right (%3%)")
+    return text + TProgressForm::tr("; recalled %1 of %2 right (%3%)")
                       .arg(mastery.Recalled)
                       .arg(tries)
                       .arg(mastery.Recalled * 100 / tries);
@@ -135,18 +139,17 @@ TProgressForm::TProgressForm(const TImageForm& images, TKanaProgress& progress, 
     : QDialog(parent), m_progress(progress)
 {
     setObjectName(QStringLiteral("ProgressForm"));
-    SetUpSecondaryWindow(*this, QStringLiteral("Velumi Progress"),
-                         QSize(ClientWidth, ClientHeight));
+    SetUpSecondaryWindow(*this, tr("Velumi Progress"), QSize(ClientWidth, ClientHeight));
     setWindowIcon(images.MainIcon());
     CreateCells();
     CreateLegend();
     CreatePanel();
     QPushButton* reset =
-        MakeBitButton(*this, QStringLiteral("ResetBitBtn"), QStringLiteral("Reset progress"),
+        MakeBitButton(*this, QStringLiteral("ResetBitBtn"), tr("Reset progress"),
                       images.ButtonGlyph(TButtonGlyph::Cross), QRect(Margin, ButtonTop, 110, 25));
-    QPushButton* close = MakeBitButton(
-        *this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Close"),
-        images.ButtonGlyph(TButtonGlyph::Tick), QRect(ClientWidth - 83, ButtonTop, 75, 25));
+    QPushButton* close = MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), tr("Close"),
+                                       images.ButtonGlyph(TButtonGlyph::Tick),
+                                       QRect(ClientWidth - 83, ButtonTop, 75, 25));
     close->setDefault(true);
     connect(reset, &QPushButton::clicked, this, &TProgressForm::ResetBitBtnClick);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -186,7 +189,7 @@ void TProgressForm::CreateLegend()
         auto* swatch = new QLabel(this);
         swatch->setGeometry(PanelLeft, top + 2, 14, 14);
         m_swatches[std::size_t(level)] = swatch;
-        auto* meaning = new QLabel(QString::fromUtf8(Looks[level].Meaning), this);
+        auto* meaning = new QLabel(tr(Looks[level].Meaning), this);
         meaning->setObjectName(QStringLiteral("Legend%1").arg(level));
         meaning->setWordWrap(true);
         meaning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -197,13 +200,12 @@ void TProgressForm::CreateLegend()
 
 void TProgressForm::CreatePanel()
 {
-    m_detailLabel =
-        new QLabel(QStringLiteral("Click a kana to hear it and see how it stands."), this);
+    m_detailLabel = new QLabel(tr("Click a kana to hear it and see how it stands."), this);
     m_detailLabel->setObjectName(QStringLiteral("DetailLabel"));
     m_detailLabel->setWordWrap(true);
     m_detailLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_detailLabel->setGeometry(PanelLeft, 150, PanelWidth, 56);
-    auto* heading = new QLabel(QStringLiteral("Most often confused in recall:"), this);
+    auto* heading = new QLabel(tr("Most often confused in recall:"), this);
     heading->setGeometry(PanelLeft, 214, PanelWidth, 18);
     m_confusedLabel = new QLabel(this);
     m_confusedLabel->setObjectName(QStringLiteral("ConfusedLabel"));
@@ -216,10 +218,10 @@ void TProgressForm::CreatePanel()
     auto* title = new QLabel(this);
     title->setObjectName(QStringLiteral("ChartLegend"));
     title->setTextFormat(Qt::RichText);
-    title->setText(QStringLiteral("Last 30 days: <span style='color:%1'>&#9632;</span> kana met "
-                                  "&nbsp;<span style='color:%2'>&#9632;</span> kana recalled "
-                                  "&nbsp;<span style='color:%3'>&#9472;</span> first tries "
-                                  "recalled right")
+    title->setText(tr("Last 30 days: <span style='color:%1'>&#9632;</span> kana met "
+                      "&nbsp;<span style='color:%2'>&#9632;</span> kana recalled "
+                      "&nbsp;<span style='color:%3'>&#9472;</span> first tries "
+                      "recalled right")
                        .arg(TProgressChart::MetColour().name(),
                             TProgressChart::RecalledColour().name(),
                             TProgressChart::AccuracyColour().name()));
@@ -246,9 +248,9 @@ void TProgressForm::Refresh()
                          .arg(Kana(pair.FaceA), Kana(pair.FaceB))
                          .arg(pair.Count);
         }
-        m_confusedLabel->setText(lines.isEmpty() ? QStringLiteral("none yet") : lines.join('\n'));
+        m_confusedLabel->setText(lines.isEmpty() ? tr("none yet") : lines.join('\n'));
     } catch (const TStoreError& error) {
-        ModalPrompts().Error(this, QString::fromUtf8(error.what()));
+        ModalPrompts().Error(this, CoreText(error.what()));
     }
     Paint();
 }
@@ -271,20 +273,20 @@ void TProgressForm::ShowFace(int face)
 {
     const std::size_t index = std::size_t(face);
     const TKnowledge level = KnowledgeOf(m_mastery[index], m_totals[index]);
-    const QString state = QString::fromUtf8(Looks[int(level)].Meaning).section(':', 0, 0);
+    const QString state = tr(Looks[int(level)].Meaning).section(':', 0, 0).trimmed();
     m_detailLabel->setText(KanaWithRomaji(face) + QStringLiteral(" \u2014 ") + state + '\n' +
                            DetailText(m_mastery[index], m_totals[index]));
 }
 
 void TProgressForm::ResetBitBtnClick()
 {
-    if (!ModalPrompts().Confirm(this, QStringLiteral("Forget the progress of every kana?"))) {
+    if (!ModalPrompts().Confirm(this, tr("Forget the progress of every kana?"))) {
         return;
     }
     try {
         m_progress.Reset();
     } catch (const TStoreError& error) {
-        ModalPrompts().Error(this, QString::fromUtf8(error.what()));
+        ModalPrompts().Error(this, CoreText(error.what()));
     }
     Refresh();
 }
