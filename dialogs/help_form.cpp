@@ -3,7 +3,8 @@
 
 #include <array>
 
-#include <QGroupBox>
+#include <QBoxLayout>
+#include <QFrame>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "presentation/face_table.h"
 #include "presentation/image_store.h"
 #include "presentation/secondary_window.h"
+#include "presentation/titled_box.h"
 
 namespace {
 
@@ -155,6 +157,18 @@ constexpr std::array<TMenuItem, 8> MenuItems = {{
 
 constexpr int MenuListBorder = 5;
 
+// The places of old at the usual font: the window 678 x 502, the text box 15
+// pixels below the top of its box, the list and the text box 649 wide.
+constexpr QSize LeastClientSize(678, 502);
+constexpr QSize MemoSize(649, 250);
+constexpr QSize MenuListSize(649, 161);
+constexpr int MemoTop = 15;
+constexpr int Margin = 8;
+constexpr int RightMargin = 5;
+constexpr int BottomMargin = 5;
+constexpr int Spacing = 7;
+constexpr int CloseRightIndent = 62;
+
 // "si (し), ti (ち), ...": every other spelling typing takes, with its kana.
 QString OtherSpellingsLine()
 {
@@ -182,28 +196,39 @@ public:
 
 } // namespace
 
+// The text box in its titled box, the list in its bevel, Close below: at the
+// usual font each at its place of old, larger where the font needs it.
 THelpForm::THelpForm(const TImageForm& images, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
-    SetUpSecondaryWindow(*this, tr("Velumi Help"), QSize(678, 502));
-    CreateHelpText();
-    CreateMenuList(images);
-    QPushButton* close =
-        MakeBitButton(*this, QStringLiteral("CloseBtn"), tr("Close"),
-                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(536, 472, 75, 25));
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(Margin, Margin, RightMargin, BottomMargin);
+    window->setSpacing(Spacing);
+    window->addWidget(CreateHelpText());
+    window->addWidget(CreateMenuList(images));
+    QPushButton* close = MakeLaidOutBitButton(*this, QStringLiteral("CloseBtn"), tr("Close"),
+                                              images.ButtonGlyph(TButtonGlyph::Tick));
     close->setDefault(true);
     close->setFocus();
     connect(close, &QPushButton::clicked, this, &THelpForm::CloseBtnClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    buttons->addSpacing(CloseRightIndent);
+    window->addLayout(buttons);
+    SetUpLaidOutWindow(*this, tr("Velumi Help"), LeastClientSize);
 }
 
-void THelpForm::CreateHelpText()
+QWidget* THelpForm::CreateHelpText()
 {
-    auto* group = new QGroupBox(tr("Velumi Help"), this);
+    auto* group = new TTitledBox(tr("Velumi Help"), MemoTop, Margin, this);
     group->setObjectName(QStringLiteral("HelpGroupBox"));
-    group->setGeometry(8, 8, 665, 273);
     auto* memo = new QPlainTextEdit(group);
     memo->setObjectName(QStringLiteral("HelpMemo"));
-    memo->setGeometry(8, 15, 649, 250);
+    memo->setMinimumSize(MemoSize);
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(memo);
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::ClickFocus);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -212,6 +237,7 @@ void THelpForm::CreateHelpText()
     // wider fonts; a scroll bar appears then, so no line is out of reach.
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return group;
 }
 
 void THelpForm::FillHelpText()
@@ -234,12 +260,13 @@ void THelpForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void THelpForm::CreateMenuList(const TImageForm& images)
+QWidget* THelpForm::CreateMenuList(const TImageForm& images)
 {
-    MakeBevel(*this, QStringLiteral("Bevel1"), QRect(8, 288, 665, 177));
-    auto* list = new TMenuListView(this);
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* list = new TMenuListView(bevel);
     list->setObjectName(QStringLiteral("MenuListView"));
-    list->setGeometry(16, 296, 649, 161);
     list->setViewMode(QListView::ListMode);
     list->setFlow(QListView::TopToBottom);
     list->setWrapping(false);
@@ -251,6 +278,15 @@ void THelpForm::CreateMenuList(const TImageForm& images)
     for (const TMenuItem& item : MenuItems) {
         list->addItem(new QListWidgetItem(images.ActionIcon(item.Glyph), tr(item.Caption)));
     }
+    // Every command whole, on one line each, in the window's font.
+    const int frame = 2 * (list->frameWidth() + MenuListBorder);
+    list->setMinimumSize(MenuListSize.expandedTo(QSize(
+        list->sizeHintForColumn(0) + frame, list->sizeHintForRow(0) * list->count() + frame)));
+    auto* column = new QVBoxLayout(bevel);
+    const int inside = Margin - bevel->frameWidth();
+    column->setContentsMargins(inside, inside, inside, inside);
+    column->addWidget(list);
+    return bevel;
 }
 
 void THelpForm::CloseBtnClick()

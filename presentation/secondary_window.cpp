@@ -1,6 +1,8 @@
 // The common frame of the game's small windows.
 #include "presentation/secondary_window.h"
 
+#include <algorithm>
+
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -11,6 +13,8 @@
 #include <QScreen>
 #include <QSize>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -18,6 +22,25 @@ namespace {
 constexpr int DialogFontPixels = 11;
 // The least size of a bit button, its fixed size at the 11-pixel font.
 constexpr QSize BitButtonSize(75, 25);
+// Between a button's glyph and its caption, as Qt's push button has it.
+constexpr int IconTextGap = 4;
+
+// What the button's caption and glyph need with the style's margins and
+// frame: its size hint, but without the least width some styles give every
+// button with a caption (80 pixels in Fusion), which would widen the bit
+// buttons beyond their 75 pixels at the usual font.
+QSize NeededSize(const QPushButton& button)
+{
+    const QSize hint = button.sizeHint();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int content = button.fontMetrics().horizontalAdvance(button.text()) +
+                        button.iconSize().width() + IconTextGap;
+    const int padding =
+        button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) +
+        2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    return QSize(std::min(hint.width(), content + padding), hint.height());
+}
 
 void SetFrame(QDialog& window, const QString& caption)
 {
@@ -59,6 +82,10 @@ void SetUpLaidOutWindow(QDialog& window, const QString& caption, const QSize& le
         size = size.expandedTo(layout->totalMinimumSize());
     }
     window.setFixedSize(size);
+    // The children take their places at once, not only when first shown.
+    if (QLayout* layout = window.layout()) {
+        layout->activate();
+    }
     CentreOnScreen(window, size);
 }
 
@@ -67,8 +94,8 @@ QPushButton* MakeLaidOutBitButton(QWidget& parent, const QString& objectName,
 {
     auto* button = new QPushButton(glyph, caption, &parent);
     button->setObjectName(objectName);
-    // A set minimum size overrides the size hint in a layout, so it takes both.
-    button->setMinimumSize(button->sizeHint().expandedTo(BitButtonSize));
+    // Fixed: a layout would otherwise give it the style's size hint.
+    button->setFixedSize(NeededSize(*button).expandedTo(BitButtonSize));
     return button;
 }
 

@@ -1,5 +1,6 @@
-// The windows laid out from the font, at a 15-point font: each takes the
-// user's font, and every label and button has room for all it wants.
+// The windows laid out from the font, at a 15-point font, in English and in
+// German: each takes the user's font, and every label and button has room for
+// all it wants.
 #include <functional>
 #include <memory>
 
@@ -7,12 +8,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 
 #include "dialogs/about_form.h"
+#include "dialogs/help_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/scores_form.h"
+#include "presentation/translations.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace {
@@ -74,20 +78,52 @@ void TestLargeFont::initTestCase()
 void TestLargeFont::everyTextHasRoom_data()
 {
     QTest::addColumn<TWindowMaker>("make");
-    QTest::newRow("Options") << TWindowMaker([](const TImageForm& images, TRegOptions& store) {
-        return std::unique_ptr<QDialog>(new TOptionsForm(images, store));
-    });
-    QTest::newRow("Scores") << TWindowMaker([](const TImageForm& images, TRegOptions& store) {
-        return std::unique_ptr<QDialog>(new TScoresForm(images, store));
-    });
-    QTest::newRow("About") << TWindowMaker([](const TImageForm& images, TRegOptions&) {
-        return std::unique_ptr<QDialog>(new TAboutForm(images));
-    });
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("leastTexts");
+    struct TWindowRow {
+        const char* Name;
+        TWindowMaker Make;
+        int LeastTexts;
+    };
+    const TWindowRow windows[] = {
+        {"Options",
+         [](const TImageForm& images, TRegOptions& store) {
+             return std::unique_ptr<QDialog>(new TOptionsForm(images, store));
+         },
+         2},
+        {"Scores",
+         [](const TImageForm& images, TRegOptions& store) {
+             return std::unique_ptr<QDialog>(new TScoresForm(images, store));
+         },
+         2},
+        {"About",
+         [](const TImageForm& images, TRegOptions&) {
+             return std::unique_ptr<QDialog>(new TAboutForm(images));
+         },
+         2},
+        {"Help",
+         [](const TImageForm& images, TRegOptions&) {
+             return std::unique_ptr<QDialog>(new THelpForm(images));
+         },
+         1},
+    };
+    // English, and German, whose texts are the longest of the translations.
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        for (const TWindowRow& window : windows) {
+            const QString row =
+                QString::fromLatin1(window.Name) +
+                (language == QLatin1String("en") ? QString() : QStringLiteral(" de"));
+            QTest::newRow(qPrintable(row)) << window.Make << language << window.LeastTexts;
+        }
+    }
 }
 
 void TestLargeFont::everyTextHasRoom()
 {
     QFETCH(TWindowMaker, make);
+    QFETCH(QString, language);
+    QFETCH(int, leastTexts);
+    const TTranslations translations{QLocale(language)};
     m_scope->Store().EnsureDefaults();
     const std::unique_ptr<QDialog> window = make(*m_images, m_scope->Store());
     window->show();
@@ -99,13 +135,17 @@ void TestLargeFont::everyTextHasRoom()
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         texts << button;
     }
-    QVERIFY(texts.size() >= 2);
+    QVERIFY(texts.size() >= leastTexts);
     for (const QWidget* widget : texts) {
         QCOMPARE(QFontInfo(widget->font()).pointSizeF(), LargePoints);
         const QSize wanted = widget->sizeHint();
         QVERIFY2(wanted.width() <= widget->width() && wanted.height() <= widget->height(),
                  qPrintable(Describe(*widget)));
         QVERIFY2(ShowsWhole(*widget, *window), qPrintable(Describe(*widget) + " cut off"));
+    }
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) < box->width(),
+                 qPrintable(box->title()));
     }
 }
 
