@@ -14,6 +14,7 @@
 
 #include "dialogs/about_form.h"
 #include "dialogs/help_form.h"
+#include "dialogs/name_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/scores_form.h"
 #include "presentation/translations.h"
@@ -99,6 +100,13 @@ void TestLargeFont::everyTextHasRoom_data()
         {"About",
          [](const TImageForm& images, TRegOptions&) {
              return std::unique_ptr<QDialog>(new TAboutForm(images));
+         },
+         2},
+        {"Winner",
+         [](const TImageForm& images, TRegOptions& store) {
+             auto winner = std::make_unique<TNameForm>(images, store);
+             winner->SetResult(QStringLiteral("0:12:34"), 3, QStringLiteral("Babel"));
+             return std::unique_ptr<QDialog>(winner.release());
          },
          2},
         {"Help",
