@@ -2,10 +2,13 @@
 // store with the palette's own colours, the detail of a kana, the chart.
 #include "dialogs/progress_form.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include <QBoxLayout>
 #include <QDateTime>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -30,18 +33,34 @@ constexpr const char* GojuonTable[11][5] = {
     {"n", "", "", "", ""},
 };
 
-constexpr int CellWidth = 54;
-constexpr int CellHeight = 36;
+// The sizes of old at the usual font, each the least: cells 54 x 36 two
+// pixels apart, the panel beside them, the chart below with its legend,
+// the buttons; a larger font or a longer text makes them larger.
+constexpr QSize LeastCellSize(54, 36);
 constexpr int CellGap = 2;
 constexpr int Margin = 8;
-constexpr int PanelLeft = Margin + 5 * (CellWidth + CellGap) + 12;
+constexpr int PanelGap = 12;
 constexpr int ShownPairs = 6;
 constexpr int ClientWidth = 640;
-constexpr int PanelWidth = ClientWidth - PanelLeft - Margin;
-constexpr int ChartTop = Margin + 11 * (CellHeight + CellGap) + 24;
+constexpr int PanelWidth =
+    ClientWidth - 2 * Margin - 5 * LeastCellSize.width() - 4 * CellGap - PanelGap;
+constexpr int LegendGap = 2;
+constexpr int SwatchSize = 14;
+constexpr int SwatchBorders = 2;
+constexpr int SwatchGap = 6;
+constexpr int LeastConfusedLine = 22;
+constexpr int DetailLines = 4;
+constexpr int PanelSectionGap = 8;
+constexpr int ChartLegendGap = 4;
+constexpr int ChartLegendHeight = 18;
+constexpr int ChartGap = 2;
 constexpr int ChartHeight = 110;
-constexpr int ButtonTop = ChartTop + ChartHeight + 10;
-constexpr int ClientHeight = ButtonTop + 25 + Margin;
+constexpr int ButtonsGap = 10;
+constexpr int ResetWidth = 110;
+constexpr int ClientHeight = Margin + 11 * LeastCellSize.height() + 10 * CellGap + ChartLegendGap +
+                             ChartLegendHeight + ChartGap + ChartHeight + ButtonsGap + 25 + Margin;
+// The kana a third larger than the text around them.
+constexpr double KanaScale = 4.0 / 3.0;
 
 struct TLevelLook {
     QRgb Hue;
@@ -139,26 +158,53 @@ TProgressForm::TProgressForm(const TImageForm& images, TKanaProgress& progress, 
     : QDialog(parent), m_progress(progress)
 {
     setObjectName(QStringLiteral("ProgressForm"));
-    SetUpSecondaryWindow(*this, tr("Velumi Progress"), QSize(ClientWidth, ClientHeight));
     setWindowIcon(images.MainIcon());
-    CreateCells();
-    CreateLegend();
-    CreatePanel();
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(Margin, Margin, Margin, Margin);
+    window->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(PanelGap);
+    top->addLayout(CreateCells(), 0);
+    auto* panel = new QVBoxLayout;
+    panel->setSpacing(0);
+    panel->addLayout(CreateLegend());
+    panel->addSpacing(PanelSectionGap);
+    CreatePanel(*panel);
+    top->addLayout(panel, 1);
+    window->addLayout(top);
+    window->addSpacing(ChartLegendGap);
+    CreateChart(*window);
+    window->addSpacing(ButtonsGap);
     QPushButton* reset =
-        MakeBitButton(*this, QStringLiteral("ResetBitBtn"), tr("Reset progress"),
-                      images.ButtonGlyph(TButtonGlyph::Cross), QRect(Margin, ButtonTop, 110, 25));
-    QPushButton* close = MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), tr("Close"),
-                                       images.ButtonGlyph(TButtonGlyph::Tick),
-                                       QRect(ClientWidth - 83, ButtonTop, 75, 25));
+        MakeLaidOutBitButton(*this, QStringLiteral("ResetBitBtn"), tr("Reset progress"),
+                             images.ButtonGlyph(TButtonGlyph::Cross));
+    reset->setFixedWidth(std::max(ResetWidth, reset->width()));
+    QPushButton* close = MakeLaidOutBitButton(*this, QStringLiteral("AcceptBitBtn"), tr("Close"),
+                                              images.ButtonGlyph(TButtonGlyph::Tick));
     close->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    window->addLayout(buttons);
+    SetUpLaidOutWindow(*this, tr("Velumi Progress"), QSize(ClientWidth, ClientHeight));
     connect(reset, &QPushButton::clicked, this, &TProgressForm::ResetBitBtnClick);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TProgressForm::CreateCells()
+QFont TProgressForm::KanaFont() const
 {
-    QFont font = this->font();
-    font.setPixelSize(16);
+    QFont larger = font();
+    larger.setPointSizeF(larger.pointSizeF() * KanaScale);
+    return larger;
+}
+
+// Every cell as large as the widest kana with its romanisation needs, at least 54 x 36.
+QGridLayout* TProgressForm::CreateCells()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(CellGap);
+    QSize cellSize = LeastCellSize;
     for (int row = 0; row < 11; ++row) {
         for (int column = 0; column < 5; ++column) {
             const int face = FaceOf(GojuonTable[row][column]);
@@ -168,11 +214,11 @@ void TProgressForm::CreateCells()
             auto* cell = new QPushButton(KanaWithRomaji(face), this);
             cell->setObjectName(QStringLiteral("Cell_") +
                                 FaceTable[std::size_t(face)].Romanisation);
-            cell->setFont(font);
+            cell->setFont(KanaFont());
             cell->setFlat(true);
             cell->setAutoFillBackground(true);
-            cell->setGeometry(Margin + column * (CellWidth + CellGap),
-                              Margin + row * (CellHeight + CellGap), CellWidth, CellHeight);
+            cellSize = cellSize.expandedTo(ButtonContentSize(*cell));
+            grid->addWidget(cell, row, column);
             connect(cell, &QPushButton::clicked, this, [this, face] {
                 ShowFace(face);
                 emit FaceClicked(face);
@@ -180,44 +226,65 @@ void TProgressForm::CreateCells()
             m_cells[std::size_t(face)] = cell;
         }
     }
+    for (QPushButton* cell : m_cells) {
+        cell->setFixedSize(cellSize);
+    }
+    return grid;
 }
 
-void TProgressForm::CreateLegend()
+QVBoxLayout* TProgressForm::CreateLegend()
 {
-    int top = Margin;
+    auto* legend = new QVBoxLayout;
+    legend->setSpacing(LegendGap);
+    // A line of text high, with its border.
+    const int swatchSize = std::max(SwatchSize, fontMetrics().height() + SwatchBorders);
     for (int level = 0; level < 4; ++level) {
         auto* swatch = new QLabel(this);
-        swatch->setGeometry(PanelLeft, top + 2, 14, 14);
+        swatch->setFixedSize(swatchSize, swatchSize);
         m_swatches[std::size_t(level)] = swatch;
         auto* meaning = new QLabel(tr(Looks[level].Meaning), this);
         meaning->setObjectName(QStringLiteral("Legend%1").arg(level));
         meaning->setWordWrap(true);
         meaning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        meaning->setGeometry(PanelLeft + 20, top, PanelWidth - 20, 32);
-        top += 34;
+        auto* row = new QHBoxLayout;
+        row->setSpacing(SwatchGap);
+        row->addWidget(swatch, 0, Qt::AlignTop);
+        row->addWidget(meaning, 1);
+        legend->addLayout(row);
     }
+    return legend;
 }
 
-void TProgressForm::CreatePanel()
+void TProgressForm::CreatePanel(QVBoxLayout& panel)
 {
     m_detailLabel = new QLabel(tr("Click a kana to hear it and see how it stands."), this);
     m_detailLabel->setObjectName(QStringLiteral("DetailLabel"));
     m_detailLabel->setWordWrap(true);
     m_detailLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_detailLabel->setGeometry(PanelLeft, 150, PanelWidth, 56);
+    m_detailLabel->setMinimumWidth(PanelWidth);
+    m_detailLabel->setMinimumHeight(DetailLines * fontMetrics().lineSpacing());
+    panel.addWidget(m_detailLabel);
+    panel.addSpacing(PanelSectionGap);
     auto* heading = new QLabel(tr("Most often confused in recall:"), this);
-    heading->setGeometry(PanelLeft, 214, PanelWidth, 18);
+    heading->setWordWrap(true);
+    panel.addWidget(heading);
+    panel.addSpacing(LegendGap);
     m_confusedLabel = new QLabel(this);
     m_confusedLabel->setObjectName(QStringLiteral("ConfusedLabel"));
     m_confusedLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_confusedLabel->setGeometry(PanelLeft, 236, PanelWidth, 22 * ShownPairs);
-    QFont font = m_confusedLabel->font();
-    font.setPixelSize(16);
-    m_confusedLabel->setFont(font);
+    m_confusedLabel->setFont(KanaFont());
+    m_confusedLabel->setMinimumHeight(
+        ShownPairs * std::max(LeastConfusedLine, m_confusedLabel->fontMetrics().lineSpacing()));
+    panel.addWidget(m_confusedLabel);
+    panel.addStretch();
+}
 
+void TProgressForm::CreateChart(QVBoxLayout& window)
+{
     auto* title = new QLabel(this);
     title->setObjectName(QStringLiteral("ChartLegend"));
     title->setTextFormat(Qt::RichText);
+    title->setWordWrap(true);
     title->setText(tr("Last 30 days: <span style='color:%1'>&#9632;</span> kana met "
                       "&nbsp;<span style='color:%2'>&#9632;</span> kana recalled "
                       "&nbsp;<span style='color:%3'>&#9472;</span> first tries "
@@ -225,9 +292,13 @@ void TProgressForm::CreatePanel()
                        .arg(TProgressChart::MetColour().name(),
                             TProgressChart::RecalledColour().name(),
                             TProgressChart::AccuracyColour().name()));
-    title->setGeometry(Margin, ChartTop - 20, ClientWidth - 2 * Margin, 18);
+    title->setMinimumHeight(ChartLegendHeight);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    window.addWidget(title);
+    window.addSpacing(ChartGap);
     m_chart = new TProgressChart(this);
-    m_chart->setGeometry(Margin, ChartTop, ClientWidth - 2 * Margin, ChartHeight);
+    m_chart->setMinimumHeight(std::max(ChartHeight, 8 * fontMetrics().height()));
+    window.addWidget(m_chart);
 }
 
 void TProgressForm::Refresh()

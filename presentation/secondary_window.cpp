@@ -25,23 +25,6 @@ constexpr QSize BitButtonSize(75, 25);
 // Between a button's glyph and its caption, as Qt's push button has it.
 constexpr int IconTextGap = 4;
 
-// What the button's caption and glyph need with the style's margins and
-// frame: its size hint, but without the least width some styles give every
-// button with a caption (80 pixels in Fusion), which would widen the bit
-// buttons beyond their 75 pixels at the usual font.
-QSize NeededSize(const QPushButton& button)
-{
-    const QSize hint = button.sizeHint();
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    const int content = button.fontMetrics().horizontalAdvance(button.text()) +
-                        button.iconSize().width() + IconTextGap;
-    const int padding =
-        button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) +
-        2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
-    return QSize(std::min(hint.width(), content + padding), hint.height());
-}
-
 void SetFrame(QDialog& window, const QString& caption)
 {
     window.setWindowTitle(caption);
@@ -80,6 +63,10 @@ void SetUpLaidOutWindow(QDialog& window, const QString& caption, const QSize& le
     QSize size = leastClientSize;
     if (QLayout* layout = window.layout()) {
         size = size.expandedTo(layout->totalMinimumSize());
+        // Wrapped labels need the height their lines take at that width.
+        if (layout->hasHeightForWidth()) {
+            size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+        }
     }
     window.setFixedSize(size);
     // The children take their places at once, not only when first shown.
@@ -89,13 +76,40 @@ void SetUpLaidOutWindow(QDialog& window, const QString& caption, const QSize& le
     CentreOnScreen(window, size);
 }
 
+QSize ButtonContentSize(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features |=
+        button.autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    option.features |=
+        button.isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+    option.features |= button.isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    // As QPushButton measures its content; the caption is left out of the
+    // option so that the style adds its margins but no least width.
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    QSize content = text;
+    if (!button.icon().isNull()) {
+        content = QSize(text.width() + button.iconSize().width() + IconTextGap,
+                        std::max(text.height(), button.iconSize().height()));
+    }
+    return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, content, &button);
+}
+
 QPushButton* MakeLaidOutBitButton(QWidget& parent, const QString& objectName,
                                   const QString& caption, const QIcon& glyph)
 {
     auto* button = new QPushButton(glyph, caption, &parent);
     button->setObjectName(objectName);
-    // Fixed: a layout would otherwise give it the style's size hint.
-    button->setFixedSize(NeededSize(*button).expandedTo(BitButtonSize));
+    // It keeps the 75 x 25 of old while its caption and glyph fit in them
+    // (a style's least width for every button, 80 pixels in Fusion, would
+    // widen it), and takes the style's size hint where they need more.
+    const QSize content = ButtonContentSize(*button);
+    const bool fitsOld =
+        content.width() <= BitButtonSize.width() && content.height() <= BitButtonSize.height();
+    button->setFixedSize(fitsOld ? BitButtonSize : button->sizeHint().expandedTo(BitButtonSize));
     return button;
 }
 

@@ -16,11 +16,16 @@
 #include "dialogs/help_form.h"
 #include "dialogs/name_form.h"
 #include "dialogs/options_form.h"
+#include "dialogs/progress_form.h"
 #include "dialogs/scores_form.h"
 #include "presentation/translations.h"
+#include "store/kana_progress.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace {
+
+// The progress log the Progress window reads; kept while a window uses it.
+std::unique_ptr<TKanaProgress> g_progress;
 
 constexpr double LargePoints = 15.0;
 
@@ -59,7 +64,11 @@ class TestLargeFont : public QObject {
 private slots:
     void initTestCase();
     void init() { m_scope = std::make_unique<TDialogTestScope>(); }
-    void cleanup() { m_scope.reset(); }
+    void cleanup()
+    {
+        g_progress.reset();
+        m_scope.reset();
+    }
     void everyTextHasRoom_data();
     void everyTextHasRoom();
 
@@ -73,7 +82,8 @@ void TestLargeFont::initTestCase()
     QFont font = QApplication::font();
     font.setPointSizeF(LargePoints);
     QApplication::setFont(font);
-    m_images = MakeTestImages();
+    // The real pictures: the buttons' glyphs take room beside their captions.
+    m_images = TImageForm::Load();
 }
 
 void TestLargeFont::everyTextHasRoom_data()
@@ -107,6 +117,12 @@ void TestLargeFont::everyTextHasRoom_data()
              auto winner = std::make_unique<TNameForm>(images, store);
              winner->SetResult(QStringLiteral("0:12:34"), 3, QStringLiteral("Babel"));
              return std::unique_ptr<QDialog>(winner.release());
+         },
+         2},
+        {"Progress",
+         [](const TImageForm& images, TRegOptions& store) {
+             g_progress = std::make_unique<TKanaProgress>(store.DatabasePath());
+             return std::unique_ptr<QDialog>(new TProgressForm(images, *g_progress));
          },
          2},
         {"Help",
@@ -145,10 +161,23 @@ void TestLargeFont::everyTextHasRoom()
     }
     QVERIFY(texts.size() >= leastTexts);
     for (const QWidget* widget : texts) {
-        QCOMPARE(QFontInfo(widget->font()).pointSizeF(), LargePoints);
-        const QSize wanted = widget->sizeHint();
-        QVERIFY2(wanted.width() <= widget->width() && wanted.height() <= widget->height(),
-                 qPrintable(Describe(*widget)));
+        // The kana are shown larger than the text around them.
+        if (widget->objectName().startsWith(QLatin1String("Cell_")) ||
+            widget->objectName() == QLatin1String("ConfusedLabel")) {
+            QVERIFY(QFontInfo(widget->font()).pointSizeF() > LargePoints);
+        } else {
+            QCOMPARE(QFontInfo(widget->font()).pointSizeF(), LargePoints);
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (label != nullptr && label->wordWrap()) {
+            // A wrapped text takes the lines it needs at the width it has.
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(Describe(*widget) + " in lines"));
+        } else {
+            const QSize wanted = widget->sizeHint();
+            QVERIFY2(wanted.width() <= widget->width() && wanted.height() <= widget->height(),
+                     qPrintable(Describe(*widget)));
+        }
         QVERIFY2(ShowsWhole(*widget, *window), qPrintable(Describe(*widget) + " cut off"));
     }
     for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
