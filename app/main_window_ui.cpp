@@ -1,6 +1,7 @@
 // The main window's widgets: actions, menus, tool bars, board image and
 // status bar. At the first-start size they lie exactly as first designed; the
 // board takes whatever a larger or smaller window adds or takes away.
+#include <algorithm>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "board/placement.h"
+#include "presentation/core_texts.h"
 #include "presentation/image_store.h"
 
 namespace {
@@ -27,6 +29,8 @@ namespace {
 constexpr int CoolBarHeight = 29;
 constexpr int NarrowestWidth = 160;
 constexpr int StatusBarHeight = 19;
+// What QStatusBar keeps above and below its panels.
+constexpr int StatusBarRoom = 5;
 constexpr int ToolButtonSpacing = 20;
 constexpr int TypedPanelWidth = 40;
 
@@ -55,6 +59,9 @@ struct TMenuRow {
 struct TPanelRow {
     int Width;
     Qt::Alignment Alignment;
+    // The widest text the rules put in the panel, in English; the panel is
+    // at least as wide as it needs in the window's font and language.
+    const char* Widest;
 };
 
 const TToolBarRow ToolBarRows[] = {
@@ -86,11 +93,21 @@ const TMenuRow MenuRows[] = {
 };
 
 const TPanelRow PanelRows[StatusPanelCount] = {
-    {150, Qt::AlignCenter},
-    {150, Qt::AlignCenter},
-    {150, Qt::AlignCenter},
-    {50, Qt::AlignLeft | Qt::AlignVCenter},
+    {150, Qt::AlignCenter, "Tiles left:  184/184"},
+    {150, Qt::AlignCenter, "Hints:  999"},
+    {150, Qt::AlignCenter, "Time:  99:59:59"},
+    {50, Qt::AlignLeft | Qt::AlignVCenter, ""},
 };
+// Room beside a panel's text for the text's own side bearings.
+constexpr int PanelTextRoom = 4;
+
+// A panel as wide as its widest text needs in the label's font, translated.
+int PanelWidthFor(QLabel& label, const char* widest)
+{
+    const QString text = CoreText(widest);
+    return label.fontMetrics().horizontalAdvance(text) + 2 * label.frameWidth() +
+           2 * label.margin() + PanelTextRoom;
+}
 
 } // namespace
 
@@ -266,10 +283,11 @@ void TMainForm::CreateStatusBar()
     for (int index = 0; index < StatusPanelCount; ++index) {
         auto* label = new QLabel;
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(index));
-        label->setFixedWidth(PanelRows[index].Width);
         label->setAlignment(PanelRows[index].Alignment);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
+        label->setFixedWidth(
+            std::max(PanelRows[index].Width, PanelWidthFor(*label, PanelRows[index].Widest)));
         statusBar->addWidget(label);
         m_panels[index] = label;
     }
@@ -281,6 +299,9 @@ void TMainForm::CreateStatusBar()
     m_typedPanel->setFrameShadow(QFrame::Sunken);
     m_typedPanel->setToolTip(tr("Letters typed towards a kana"));
     statusBar->addPermanentWidget(m_typedPanel);
+    // A line of the window's font in each panel, at least as high as of old.
+    statusBar->setFixedHeight(
+        std::max(StatusBarHeight, m_typedPanel->fontMetrics().height() + StatusBarRoom));
     m_statusBar = statusBar;
 }
 

@@ -35,6 +35,8 @@ constexpr const char* Patterns[] = {
                       "The settings file %1 is not a Velumi settings database (%2); it was left "
                       "unchanged."),
     QT_TRANSLATE_NOOP("CoreText", "The settings file %1 cannot be used: %2"),
+    QT_TRANSLATE_NOOP("CoreText", "The settings and scores cannot be saved; the game goes on with "
+                                  "the settings it could read."),
     QT_TRANSLATE_NOOP("CoreText",
                       "The table '%1' in the settings file %2 is not a Velumi progress table "
                       "(%3); it was left unchanged, and so were the settings and scores."),

@@ -123,6 +123,10 @@
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
+    <message>
+        <source>The settings and scores cannot be saved; the game goes on with the settings it could read.</source>
+        <translation>Einstellungen und Bestenliste können nicht gespeichert werden; das Spiel läuft mit den Einstellungen weiter, die es lesen konnte.</translation>
+    </message>
 </context>
 <context>
     <name>MapName</name>

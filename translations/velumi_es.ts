@@ -123,6 +123,10 @@
         <source>An unexpected error occurred.</source>
         <translation>Se ha producido un error inesperado.</translation>
     </message>
+    <message>
+        <source>The settings and scores cannot be saved; the game goes on with the settings it could read.</source>
+        <translation>No se pueden guardar los ajustes ni las puntuaciones; el juego continúa con los ajustes que pudo leer.</translation>
+    </message>
 </context>
 <context>
     <name>MapName</name>

@@ -123,6 +123,10 @@
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
+    <message>
+        <source>The settings and scores cannot be saved; the game goes on with the settings it could read.</source>
+        <translation>Les réglages et les scores ne peuvent pas être enregistrés ; le jeu continue avec les réglages qu&apos;il a pu lire.</translation>
+    </message>
 </context>
 <context>
     <name>MapName</name>

@@ -123,6 +123,10 @@
         <source>An unexpected error occurred.</source>
         <translation>Ocorreu um erro inesperado.</translation>
     </message>
+    <message>
+        <source>The settings and scores cannot be saved; the game goes on with the settings it could read.</source>
+        <translation>As configurações e o placar não podem ser salvos; o jogo continua com as configurações que conseguiu ler.</translation>
+    </message>
 </context>
 <context>
     <name>MapName</name>

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +50,8 @@ private slots:
     void toolBars_data();
     void toolBars();
     void statusPanelsHaveFixedWidths();
+    void statusPanelsHoldTheirTextsAtALargeFont_data();
+    void statusPanelsHoldTheirTextsAtALargeFont();
     void firstShowPaintsTheDealtBoard();
     void clockTicksIntoTheTimePanel();
     void enablingARunningClockKeepsItsInterval();
@@ -326,6 +329,48 @@ void TestMainWindow::statusPanelsHaveFixedWidths()
     }
     QCOMPARE(m_form->StatusPanel(0)->alignment(), Qt::AlignCenter);
     QCOMPARE(m_form->StatusPanel(2)->alignment(), Qt::AlignCenter);
+}
+
+void TestMainWindow::statusPanelsHoldTheirTextsAtALargeFont_data()
+{
+    everyMenuItemHasItsOwnMnemonic_data();
+}
+
+// At a 15-point font, in every language, each panel holds its longest text whole.
+void TestMainWindow::statusPanelsHoldTheirTextsAtALargeFont()
+{
+    QFETCH(QString, language);
+    // The usual font comes back however the test ends.
+    struct TLargeFont {
+        QFont Usual = QApplication::font();
+        TLargeFont()
+        {
+            QFont large = Usual;
+            large.setPointSizeF(15.0);
+            QApplication::setFont(large);
+        }
+        ~TLargeFont() { QApplication::setFont(Usual); }
+    } const largeFont;
+    const TTranslations translations{QLocale(language)};
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->SetStatusText(TStatusPanel::Time, "Time:  99:59:59");
+    m_form->SetStatusText(TStatusPanel::Hints, "Hints:  999");
+    for (int index = 0; index < 3; ++index) {
+        const QLabel* panel = m_form->StatusPanel(index);
+        // The text's lines high, as at the usual font, where the frame
+        // takes a pixel of the text's room above and below.
+        QVERIFY2(panel->sizeHint().width() <= panel->width() &&
+                     panel->fontMetrics().height() <= panel->height(),
+                 qPrintable(QStringLiteral("'%1' wants %2 x %3, has %4 x %5")
+                                .arg(panel->text())
+                                .arg(panel->sizeHint().width())
+                                .arg(panel->sizeHint().height())
+                                .arg(panel->width())
+                                .arg(panel->height())));
+    }
+    m_form.reset();
 }
 
 void TestMainWindow::firstShowPaintsTheDealtBoard()
