@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/window_placement.h"
 #include "board/placement.h"
+#include "presentation/kana_text.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
 #include "store/store_error.h"
@@ -58,10 +59,14 @@ void TMainForm::ShowCursor()
     const TTileNumber cursor = m_keyboard->Cursor();
     if (cursor == 0 || m_game.IsPaused() || !m_game.Board().Tiles()[cursor].Present) {
         m_boardView->SetCursorRect(std::nullopt);
+        m_boardView->SetCursorAnnouncement(QString());
         return;
     }
     const TTileClass& tile = m_game.Board().Tiles()[cursor];
     m_boardView->SetCursorRect(QRect(TileLeft(tile), TileTop(tile), TileWidth, TileHeight));
+    const QString kana = KanaText(tile.Face());
+    m_boardView->SetCursorAnnouncement(m_game.Board().IsFree(cursor) ? tr("%1, free").arg(kana)
+                                                                     : tr("%1, blocked").arg(kana));
 }
 
 void TMainForm::RedoActionExecute()

@@ -210,6 +210,13 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>A tile-matching solitaire that teaches the 46 hiragana.</source>
@@ -588,6 +595,14 @@
     <message>
         <source>&amp;Progress…</source>
         <translation>Pro&amp;greso…</translation>
+    </message>
+    <message>
+        <source>%1, free</source>
+        <translation>%1, libre</translation>
+    </message>
+    <message>
+        <source>%1, blocked</source>
+        <translation>%1, bloqueada</translation>
     </message>
 </context>
 <context>
