@@ -2,6 +2,7 @@
 #include "dialogs/name_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +34,8 @@ const QSize LayoutSize(232, 135);
 constexpr int InnerLeft = 16;
 constexpr int InnerTop = 16;
 constexpr int InnerRightRoom = 9;
+// How much wider than of old the controls may grow and still start where they did.
+constexpr int SmallGrowth = 24;
 constexpr int IconSize = 32;
 constexpr int IconGap = 8;
 constexpr int EditGap = 8;
@@ -54,17 +57,29 @@ QString Title()
 // buttons and the margins, in the desktop's own font.
 constexpr int TitleBarRoom = 100;
 
-// The window's width: the layout's, wider when the title would not fit the
-// title bar above it (the window manager then cuts the title short), and
-// wider still when the controls need more than their 207 pixels, so that
-// they start where a centred 232-pixel layout starts and end inside the window.
-int ClientWidth(int inner)
+int TitleWidth()
 {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
-    const int title = QFontMetrics(titleFont).horizontalAdvance(Title()) + TitleBarRoom;
-    const int controls = 2 * (InnerLeft + inner + InnerRightRoom) - LayoutSize.width();
-    return std::max({LayoutSize.width(), title, controls});
+    return QFontMetrics(titleFont).horizontalAdvance(Title()) + TitleBarRoom;
+}
+
+// The window's width and where the controls start. The layout's width, wider
+// when the title would not fit the title bar above it (the window manager
+// then cuts the title short). Controls a little wider than their 207 pixels
+// (the prompt in today's fonts) still start where a centred 232-pixel layout
+// starts, the window wide enough to hold them; much wider ones (a large font,
+// a longer language) are centred in a window as wide as they need.
+std::pair<int, int> WidthAndLeft(int inner)
+{
+    const int grown = inner - (LabelWidth + IconSize + IconGap);
+    if (grown <= SmallGrowth) {
+        const int width = std::max({LayoutSize.width(), TitleWidth(),
+                                    2 * (InnerLeft + inner + InnerRightRoom) - LayoutSize.width()});
+        return {width, (width - LayoutSize.width()) / 2 + InnerLeft};
+    }
+    const int width = std::max(TitleWidth(), 2 * InnerLeft + inner);
+    return {width, (width - inner) / 2};
 }
 
 QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text)
@@ -154,8 +169,7 @@ int TNameForm::InnerWidth() const
 void TNameForm::FitToTexts()
 {
     const int inner = InnerWidth();
-    const int width = ClientWidth(inner);
-    const int left = (width - LayoutSize.width()) / 2 + InnerLeft;
+    const auto [width, left] = WidthAndLeft(inner);
     m_grid->setContentsMargins(left, InnerTop, width - left - inner, BottomMargin);
     setFixedSize(width, std::max(LayoutSize.height(), m_grid->totalMinimumSize().height()));
     m_grid->activate();
