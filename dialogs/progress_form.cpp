@@ -17,6 +17,7 @@
 #include "dialogs/progress_chart.h"
 #include "presentation/core_texts.h"
 #include "presentation/image_store.h"
+#include "presentation/kana_text.h"
 #include "presentation/modal_prompts.h"
 #include "presentation/secondary_window.h"
 #include "store/store_error.h"
@@ -96,7 +97,7 @@ QString Kana(int face)
 
 QString KanaWithRomaji(int face)
 {
-    return Kana(face) + ' ' + QString::fromUtf8(FaceTable[std::size_t(face)].Romanisation);
+    return KanaText(face);
 }
 
 // The palette's base tinted with the level's hue, under the palette's text:
