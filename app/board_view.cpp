@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,30 @@
 #include "presentation/board_drawing.h"
 
 namespace {
+
+// What screen readers see of the board: a picture named "Board" whose value
+// and description are the tile in the keyboard's cursor.
+class TBoardAccessible : public QAccessibleWidget {
+public:
+    explicit TBoardAccessible(TBoardView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) {
+            return static_cast<const TBoardView*>(widget())->CursorAnnouncement();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TBoardView::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new TBoardAccessible(static_cast<TBoardView*>(object));
+    }
+    return nullptr;
+}
 
 constexpr int CursorPen = 3;
 // Smooth scaling reads neighbouring pixels: a changed pixel changes a little
@@ -54,6 +80,24 @@ TBoardView::TBoardView(QWidget* parent) : QWidget(parent), m_image(NewBoardImage
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The image covers every pixel, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(BoardAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAccessibleName(tr("Board"));
+}
+
+void TBoardView::SetCursorAnnouncement(const QString& text)
+{
+    if (text == m_cursorAnnouncement) {
+        return;
+    }
+    m_cursorAnnouncement = text;
+    // Sends the description's change itself.
+    setAccessibleDescription(text);
+    QAccessibleValueChangeEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize TBoardView::sizeHint() const

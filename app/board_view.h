@@ -38,6 +38,11 @@ public:
     void SetPattern(const QImage& cell);
     // Outlines this rectangle of board pixels (the keyboard's cursor), or nothing.
     void SetCursorRect(std::optional<QRect> boardRect);
+    // What screen readers say of the tile in the keyboard's cursor ("ぬ nu,
+    // free"), empty for none: the board's accessible value and description,
+    // announced when it changes.
+    void SetCursorAnnouncement(const QString& text);
+    const QString& CursorAnnouncement() const { return m_cursorAnnouncement; }
 
     // What a resting pointer shows: the source maps a point of the board
     // image to the tooltip's text, empty for none.
@@ -85,5 +90,6 @@ private:
     qint64 m_frameImageKey = 0;
     qint64 m_framePatternKey = 0;
     std::optional<QRect> m_cursor;
+    QString m_cursorAnnouncement;
     std::function<QString(QPoint)> m_toolTipSource;
 };

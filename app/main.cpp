@@ -12,6 +12,7 @@
 #include "app/velumi_application.h"
 #include "presentation/image_store.h"
 #include "presentation/slot_guard.h"
+#include "presentation/translations.h"
 #include "store/reg_options.h"
 
 namespace {
@@ -94,6 +95,8 @@ int main(int argc, char* argv[])
     std::optional<TStartUpMessages> startUp(std::in_place);
     TVelumiApplication app(argc, argv);
     startUp.reset();
+    // The game in the player's language, as the desktop says it (LANGUAGE, LANG).
+    const TTranslations translations;
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velumi.Velumi"));
     // Without its pictures or its settings the game cannot run: say why and stop.

@@ -22,6 +22,7 @@
 #include "dialogs/progress_form.h"
 #include "dialogs/scores_form.h"
 #include "presentation/board_drawing.h"
+#include "presentation/core_texts.h"
 #include "presentation/image_store.h"
 #include "presentation/modal_prompts.h"
 #include "presentation/slot_guard.h"
@@ -156,20 +157,20 @@ void TMainForm::ShowWindow(QWidget* window)
 
 void TMainForm::ShowInformation(const std::string& text)
 {
-    ModalPrompts().Information(PromptParent(this), FromUtf8(text));
+    ModalPrompts().Information(PromptParent(this), CoreText(text));
 }
 
 void TMainForm::ShowStoreError(const std::string& text)
 {
     // Also for a terminal, where a box off-screen or behind may go unseen.
-    std::fprintf(stderr, "velumi: %s\n", text.c_str());
+    const QString shown = CoreText(text);
+    std::fprintf(stderr, "velumi: %s\n", shown.toLocal8Bit().constData());
     if (isVisible()) {
-        ModalPrompts().Error(PromptParent(this), FromUtf8(text));
+        ModalPrompts().Error(PromptParent(this), shown);
         return;
     }
     // At start-up the window is not shown yet: the box waits until it is.
-    QTimer::singleShot(
-        0, this, [this, text = FromUtf8(text)] { ModalPrompts().Error(PromptParent(this), text); });
+    QTimer::singleShot(0, this, [this, shown] { ModalPrompts().Error(PromptParent(this), shown); });
 }
 
 void TMainForm::ChangeSettings(const TSettingsEdit& edit)
@@ -223,11 +224,11 @@ void TMainForm::SetStatusText(TStatusPanel panel, const std::string& text)
         if (text.empty()) {
             m_notice->Clear();
         } else {
-            m_notice->Show(FromUtf8(text));
+            m_notice->Show(CoreText(text));
         }
         return;
     }
-    StatusPanel(static_cast<int>(panel))->setText(FromUtf8(text));
+    StatusPanel(static_cast<int>(panel))->setText(CoreText(text));
 }
 
 const QTimer& TMainForm::ConfusionTimer() const

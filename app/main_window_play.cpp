@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/window_placement.h"
 #include "board/placement.h"
+#include "presentation/kana_text.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
 #include "store/store_error.h"
@@ -25,7 +26,7 @@ void TMainForm::EnableRedo(bool enabled)
 
 void TMainForm::ShowDealNumber(std::uint32_t dealNumber)
 {
-    setWindowTitle(QString::fromUtf8("Velumi \u2014 deal %1").arg(dealNumber));
+    setWindowTitle(tr("Velumi \u2014 deal %1").arg(dealNumber));
     m_keyboard->Reset();
 }
 
@@ -58,10 +59,14 @@ void TMainForm::ShowCursor()
     const TTileNumber cursor = m_keyboard->Cursor();
     if (cursor == 0 || m_game.IsPaused() || !m_game.Board().Tiles()[cursor].Present) {
         m_boardView->SetCursorRect(std::nullopt);
+        m_boardView->SetCursorAnnouncement(QString());
         return;
     }
     const TTileClass& tile = m_game.Board().Tiles()[cursor];
     m_boardView->SetCursorRect(QRect(TileLeft(tile), TileTop(tile), TileWidth, TileHeight));
+    const QString kana = KanaText(tile.Face());
+    m_boardView->SetCursorAnnouncement(m_game.Board().IsFree(cursor) ? tr("%1, free").arg(kana)
+                                                                     : tr("%1, blocked").arg(kana));
 }
 
 void TMainForm::RedoActionExecute()
@@ -83,8 +88,8 @@ void TMainForm::WinnableDealsActionExecute()
 void TMainForm::PlayDealActionExecute()
 {
     const std::optional<int> number = ModalPrompts().Integer(
-        this, QStringLiteral("Play Deal"), QStringLiteral("Deal number:"),
-        static_cast<int>(m_game.DealNumber()), 1, static_cast<int>(MaxDealNumber));
+        this, tr("Play Deal"), tr("Deal number:"), static_cast<int>(m_game.DealNumber()), 1,
+        static_cast<int>(MaxDealNumber));
     if (number) {
         m_game.PlayDeal(static_cast<std::uint32_t>(*number));
     }

@@ -1,6 +1,7 @@
 // The main window's widgets: actions, menus, tool bars, board image and
 // status bar. At the first-start size they lie exactly as first designed; the
 // board takes whatever a larger or smaller window adds or takes away.
+#include <algorithm>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/board_view.h"
 #include "app/main_window.h"
 #include "board/placement.h"
+#include "presentation/core_texts.h"
 #include "presentation/image_store.h"
 
 namespace {
@@ -27,6 +29,8 @@ namespace {
 constexpr int CoolBarHeight = 29;
 constexpr int NarrowestWidth = 160;
 constexpr int StatusBarHeight = 19;
+// What QStatusBar keeps above and below its panels.
+constexpr int StatusBarRoom = 5;
 constexpr int ToolButtonSpacing = 20;
 constexpr int TypedPanelWidth = 40;
 
@@ -55,6 +59,9 @@ struct TMenuRow {
 struct TPanelRow {
     int Width;
     Qt::Alignment Alignment;
+    // The widest text the rules put in the panel, in English; the panel is
+    // at least as wide as it needs in the window's font and language.
+    const char* Widest;
 };
 
 const TToolBarRow ToolBarRows[] = {
@@ -65,30 +72,42 @@ const TToolBarRow ToolBarRows[] = {
 
 const TMenuRow MenuRows[] = {
     {"Game",
-     "&Game",
+     QT_TRANSLATE_NOOP("TMainForm", "&Game"),
      {TMainAction::NewGame, TMainAction::Restart, TMainAction::PlayDeal, TMainAction::WinnableDeals,
       TMainAction::Scores, TSeparator{}, TMainAction::Hint, TMainAction::Shuffle,
       TMainAction::Pause, TMainAction::FullScreen, TSeparator{}, TMainAction::Exit}},
     {"EditMenu",
-     "&Edit",
+     QT_TRANSLATE_NOOP("TMainForm", "&Edit"),
      {TMainAction::Undo, TMainAction::Redo, TSeparator{}, TMainAction::Properties}},
     {"LearnMenu",
-     "&Learn",
+     QT_TRANSLATE_NOOP("TMainForm", "&Learn"),
      {TMainAction::SpeakKana,
       TSubmenu{"RomanisationMenu",
-               "&Romanisation",
+               QT_TRANSLATE_NOOP("TMainForm", "&Romanisation"),
                {TMainAction::RomajiAlways, TMainAction::RomajiSelectedTileOnly,
                 TMainAction::RomajiNever}},
       TSeparator{}, TMainAction::Progress}},
-    {"HelpMenu", "&Help", {TMainAction::Help, TSeparator{}, TMainAction::About}},
+    {"HelpMenu",
+     QT_TRANSLATE_NOOP("TMainForm", "&Help"),
+     {TMainAction::Help, TSeparator{}, TMainAction::About}},
 };
 
 const TPanelRow PanelRows[StatusPanelCount] = {
-    {150, Qt::AlignCenter},
-    {150, Qt::AlignCenter},
-    {150, Qt::AlignCenter},
-    {50, Qt::AlignLeft | Qt::AlignVCenter},
+    {150, Qt::AlignCenter, "Tiles left:  184/184"},
+    {150, Qt::AlignCenter, "Hints:  999"},
+    {150, Qt::AlignCenter, "Time:  99:59:59"},
+    {50, Qt::AlignLeft | Qt::AlignVCenter, ""},
 };
+// Room beside a panel's text for the text's own side bearings.
+constexpr int PanelTextRoom = 4;
+
+// A panel as wide as its widest text needs in the label's font, translated.
+int PanelWidthFor(QLabel& label, const char* widest)
+{
+    const QString text = CoreText(widest);
+    return label.fontMetrics().horizontalAdvance(text) + 2 * label.frameWidth() +
+           2 * label.margin() + PanelTextRoom;
+}
 
 } // namespace
 
@@ -111,55 +130,65 @@ void TMainForm::CreateActions()
     };
     using Keys = QKeySequence;
     static const TActionRow rows[MainActionCount] = {
-        {TMainAction::NewGame, "NewGameAction", "Game", "New Game", "New Game",
-         TActionGlyph::NewGame, true, &TMainForm::NewGameActionExecute, Keys::New, ""},
-        {TMainAction::Hint, "HintAction", "Game", "Hint", "Hint", TActionGlyph::Hint, true,
-         &TMainForm::HintActionExecute, Keys::UnknownKey, "Ctrl+H"},
-        {TMainAction::Shuffle, "ShuffleAction", "Game", "Shuffle", "Shuffle", TActionGlyph::Shuffle,
-         true, &TMainForm::ShuffleActionExecute, Keys::UnknownKey, "Ctrl+Shift+S"},
-        {TMainAction::Exit, "ExitAction", "Game", "Exit", "Exit", TActionGlyph::Exit, true,
-         &TMainForm::ExitActionExecute, Keys::Quit, "Ctrl+Q"},
-        {TMainAction::Undo, "UndoAction", "Edit", "Undo", "Undo", TActionGlyph::Undo, false,
-         &TMainForm::UndoActionExecute, Keys::Undo, ""},
-        {TMainAction::Properties, "PropertiesAction", "Edit", "Options", "Options",
-         TActionGlyph::Options, true, &TMainForm::PropertiesActionExecute, Keys::UnknownKey, ""},
-        {TMainAction::About, "AboutAction", "Help", "About", "About Velumi", TActionGlyph::About,
-         true, &TMainForm::AboutActionExecute, Keys::UnknownKey, ""},
-        {TMainAction::Help, "HelpAction", "Help", "Help", "Help", TActionGlyph::Help, true,
-         &TMainForm::HelpActionExecute, Keys::HelpContents, "F1"},
-        {TMainAction::Scores, "ScoresAction", "Game", "View Scores", "Scores", TActionGlyph::Scores,
-         true, &TMainForm::ScoresActionExecute, Keys::UnknownKey, ""},
-        {TMainAction::Redo, "RedoAction", "Edit", "Redo", "Redo", std::nullopt, false,
-         &TMainForm::RedoActionExecute, Keys::Redo, ""},
-        {TMainAction::Restart, "RestartAction", "Game", "Restart", "Play this deal again",
-         std::nullopt, true, &TMainForm::RestartActionExecute, Keys::UnknownKey, ""},
-        {TMainAction::PlayDeal, "PlayDealAction", "Game", "Play Deal\u2026", "Play a numbered deal",
-         std::nullopt, true, &TMainForm::PlayDealActionExecute, Keys::UnknownKey, ""},
-        {TMainAction::Pause, "PauseAction", "Game", "Pause", "Pause", std::nullopt, true,
-         &TMainForm::PauseActionExecute, Keys::UnknownKey, "P"},
-        {TMainAction::FullScreen, "FullScreenAction", "Game", "Full Screen", "Full Screen",
-         std::nullopt, true, &TMainForm::FullScreenActionExecute, Keys::UnknownKey, "F11"},
-        {TMainAction::WinnableDeals, "WinnableDealsAction", "Game", "Winnable Deals",
-         "Deal only games that can be won", std::nullopt, true,
+        {TMainAction::NewGame, "NewGameAction", "Game", QT_TR_NOOP("&New Game"),
+         QT_TR_NOOP("New Game"), TActionGlyph::NewGame, true, &TMainForm::NewGameActionExecute,
+         Keys::New, ""},
+        {TMainAction::Hint, "HintAction", "Game", QT_TR_NOOP("H&int"), QT_TR_NOOP("Hint"),
+         TActionGlyph::Hint, true, &TMainForm::HintActionExecute, Keys::UnknownKey, "Ctrl+H"},
+        {TMainAction::Shuffle, "ShuffleAction", "Game", QT_TR_NOOP("S&huffle"),
+         QT_TR_NOOP("Shuffle"), TActionGlyph::Shuffle, true, &TMainForm::ShuffleActionExecute,
+         Keys::UnknownKey, "Ctrl+Shift+S"},
+        {TMainAction::Exit, "ExitAction", "Game", QT_TR_NOOP("E&xit"), QT_TR_NOOP("Exit"),
+         TActionGlyph::Exit, true, &TMainForm::ExitActionExecute, Keys::Quit, "Ctrl+Q"},
+        {TMainAction::Undo, "UndoAction", "Edit", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo"),
+         TActionGlyph::Undo, false, &TMainForm::UndoActionExecute, Keys::Undo, ""},
+        {TMainAction::Properties, "PropertiesAction", "Edit", QT_TR_NOOP("&Options"),
+         QT_TR_NOOP("Options"), TActionGlyph::Options, true, &TMainForm::PropertiesActionExecute,
+         Keys::UnknownKey, ""},
+        {TMainAction::About, "AboutAction", "Help", QT_TR_NOOP("&About"),
+         QT_TR_NOOP("About Velumi"), TActionGlyph::About, true, &TMainForm::AboutActionExecute,
+         Keys::UnknownKey, ""},
+        {TMainAction::Help, "HelpAction", "Help", QT_TR_NOOP("&Help"), QT_TR_NOOP("Help"),
+         TActionGlyph::Help, true, &TMainForm::HelpActionExecute, Keys::HelpContents, "F1"},
+        {TMainAction::Scores, "ScoresAction", "Game", QT_TR_NOOP("View &Scores"),
+         QT_TR_NOOP("Scores"), TActionGlyph::Scores, true, &TMainForm::ScoresActionExecute,
+         Keys::UnknownKey, ""},
+        {TMainAction::Redo, "RedoAction", "Edit", QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo"),
+         std::nullopt, false, &TMainForm::RedoActionExecute, Keys::Redo, ""},
+        {TMainAction::Restart, "RestartAction", "Game", QT_TR_NOOP("&Restart"),
+         QT_TR_NOOP("Play this deal again"), std::nullopt, true, &TMainForm::RestartActionExecute,
+         Keys::UnknownKey, ""},
+        {TMainAction::PlayDeal, "PlayDealAction", "Game", QT_TR_NOOP("Play &Deal\u2026"),
+         QT_TR_NOOP("Play a numbered deal"), std::nullopt, true, &TMainForm::PlayDealActionExecute,
+         Keys::UnknownKey, ""},
+        {TMainAction::Pause, "PauseAction", "Game", QT_TR_NOOP("&Pause"), QT_TR_NOOP("Pause"),
+         std::nullopt, true, &TMainForm::PauseActionExecute, Keys::UnknownKey, "P"},
+        {TMainAction::FullScreen, "FullScreenAction", "Game", QT_TR_NOOP("&Full Screen"),
+         QT_TR_NOOP("Full Screen"), std::nullopt, true, &TMainForm::FullScreenActionExecute,
+         Keys::UnknownKey, "F11"},
+        {TMainAction::WinnableDeals, "WinnableDealsAction", "Game", QT_TR_NOOP("&Winnable Deals"),
+         QT_TR_NOOP("Deal only games that can be won"), std::nullopt, true,
          &TMainForm::WinnableDealsActionExecute, Keys::UnknownKey, ""},
-        {TMainAction::SpeakKana, "SpeakKanaAction", "Learn", "Speak kana", "Speak each kana",
-         std::nullopt, true, &TMainForm::SpeakKanaActionExecute, Keys::UnknownKey, ""},
-        {TMainAction::RomajiAlways, "RomajiAlwaysAction", "Learn", "Always",
-         "Show the romanisation on every tile", std::nullopt, true, &TMainForm::RomajiActionExecute,
+        {TMainAction::SpeakKana, "SpeakKanaAction", "Learn", QT_TR_NOOP("&Speak kana"),
+         QT_TR_NOOP("Speak each kana"), std::nullopt, true, &TMainForm::SpeakKanaActionExecute,
          Keys::UnknownKey, ""},
+        {TMainAction::RomajiAlways, "RomajiAlwaysAction", "Learn", QT_TR_NOOP("&Always"),
+         QT_TR_NOOP("Show the romanisation on every tile"), std::nullopt, true,
+         &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
         {TMainAction::RomajiSelectedTileOnly, "RomajiSelectedTileOnlyAction", "Learn",
-         "Selected tile only", "Show the romanisation on the selected tile only", std::nullopt,
-         true, &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
-        {TMainAction::RomajiNever, "RomajiNeverAction", "Learn", "Never",
-         "Show no romanisation on the tiles", std::nullopt, true, &TMainForm::RomajiActionExecute,
-         Keys::UnknownKey, ""},
-        {TMainAction::Progress, "ProgressAction", "Learn", "Progress\u2026",
-         "How well you know each kana", std::nullopt, true, &TMainForm::ProgressActionExecute,
-         Keys::UnknownKey, ""},
+         QT_TR_NOOP("&Selected tile only"),
+         QT_TR_NOOP("Show the romanisation on the selected tile only"), std::nullopt, true,
+         &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::RomajiNever, "RomajiNeverAction", "Learn", QT_TR_NOOP("&Never"),
+         QT_TR_NOOP("Show no romanisation on the tiles"), std::nullopt, true,
+         &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::Progress, "ProgressAction", "Learn", QT_TR_NOOP("&Progress\u2026"),
+         QT_TR_NOOP("How well you know each kana"), std::nullopt, true,
+         &TMainForm::ProgressActionExecute, Keys::UnknownKey, ""},
     };
     for (const TActionRow& row : rows) {
         auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),
-                                   QString::fromUtf8(row.Caption), this);
+                                   tr(row.Caption), this);
         if (!QKeySequence::keyBindings(row.StandardKey).isEmpty()) {
             action->setShortcuts(row.StandardKey);
         } else if (*row.Key != '\0') {
@@ -167,8 +196,8 @@ void TMainForm::CreateActions()
         }
         action->setObjectName(QString::fromUtf8(row.Name));
         action->setProperty("category", QString::fromUtf8(row.Category));
-        action->setToolTip(QString::fromUtf8(row.Hint));
-        action->setStatusTip(QString::fromUtf8(row.Hint));
+        action->setToolTip(tr(row.Hint));
+        action->setStatusTip(tr(row.Hint));
         action->setEnabled(row.Enabled);
         m_wantsEnabled[static_cast<std::size_t>(row.Action)] = row.Enabled;
         connect(action, &QAction::triggered, this, row.Execute);
@@ -185,7 +214,7 @@ void TMainForm::CreateActions()
 void TMainForm::CreateMenus()
 {
     for (const TMenuRow& row : MenuRows) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.Title));
+        QMenu* menu = menuBar()->addMenu(tr(row.Title));
         menu->setObjectName(QString::fromUtf8(row.Name));
         // Escape leaves the menu bar holding the keys; they go back to the
         // board once the menu has gone.
@@ -195,7 +224,7 @@ void TMainForm::CreateMenus()
             if (const auto* action = std::get_if<TMainAction>(&item)) {
                 menu->addAction(Action(*action));
             } else if (const auto* submenuRow = std::get_if<TSubmenu>(&item)) {
-                QMenu* submenu = menu->addMenu(QString::fromUtf8(submenuRow->Title));
+                QMenu* submenu = menu->addMenu(tr(submenuRow->Title));
                 submenu->setObjectName(QString::fromUtf8(submenuRow->Name));
                 for (const TMainAction subitem : submenuRow->Items) {
                     submenu->addAction(Action(subitem));
@@ -254,10 +283,11 @@ void TMainForm::CreateStatusBar()
     for (int index = 0; index < StatusPanelCount; ++index) {
         auto* label = new QLabel;
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(index));
-        label->setFixedWidth(PanelRows[index].Width);
         label->setAlignment(PanelRows[index].Alignment);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
+        label->setFixedWidth(
+            std::max(PanelRows[index].Width, PanelWidthFor(*label, PanelRows[index].Widest)));
         statusBar->addWidget(label);
         m_panels[index] = label;
     }
@@ -267,8 +297,11 @@ void TMainForm::CreateStatusBar()
     m_typedPanel->setAlignment(Qt::AlignCenter);
     m_typedPanel->setFrameShape(QFrame::Panel);
     m_typedPanel->setFrameShadow(QFrame::Sunken);
-    m_typedPanel->setToolTip(QStringLiteral("Letters typed towards a kana"));
+    m_typedPanel->setToolTip(tr("Letters typed towards a kana"));
     statusBar->addPermanentWidget(m_typedPanel);
+    // A line of the window's font in each panel, at least as high as of old.
+    statusBar->setFixedHeight(
+        std::max(StatusBarHeight, m_typedPanel->fontMetrics().height() + StatusBarRoom));
     m_statusBar = statusBar;
 }
 

@@ -22,18 +22,19 @@ struct TAboutLine {
 
 // Beside the program icon, then below it across the box.
 constexpr std::array<TAboutLine, 2> CreditLines = {{
-    {"AboutLabel", "Program code: the Velumi developers"},
-    {"GraphicsLabel", "Graphics: Velumi asset generator"},
+    {"AboutLabel", QT_TRANSLATE_NOOP("TAboutForm", "Program code: the Velumi developers")},
+    {"GraphicsLabel", QT_TRANSLATE_NOOP("TAboutForm", "Graphics: Velumi asset generator")},
 }};
 constexpr std::array<TAboutLine, 3> ProgramLines = {{
-    {"VersionLabel", "Program Version: 1.0"},
-    {"StatementLabel", "Free software: GNU GPL version 3 or later."},
-    {"UrlLabel", "Availability: your distribution's archive"},
+    {"VersionLabel", QT_TRANSLATE_NOOP("TAboutForm", "Program Version: 1.0")},
+    {"StatementLabel",
+     QT_TRANSLATE_NOOP("TAboutForm", "Free software: GNU GPL version 3 or later.")},
+    {"UrlLabel", QT_TRANSLATE_NOOP("TAboutForm", "Availability: your distribution's archive")},
 }};
 // Below the rule.
 constexpr std::array<TAboutLine, 2> RequestLines = {{
-    {"RequestLabel", "Ideas and fault reports are welcome"},
-    {"BookLabel", "through your distribution's bug tracker."},
+    {"RequestLabel", QT_TRANSLATE_NOOP("TAboutForm", "Ideas and fault reports are welcome")},
+    {"BookLabel", QT_TRANSLATE_NOOP("TAboutForm", "through your distribution's bug tracker.")},
 }};
 
 constexpr QSize LeastClientSize(307, 219);
@@ -46,7 +47,7 @@ constexpr int CloseIndent = 40;
 
 QLabel* MakeLine(const TAboutLine& line, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(line.Text), parent);
+    auto* label = new QLabel(TAboutForm::tr(line.Text), parent);
     label->setObjectName(QString::fromUtf8(line.Name));
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -74,9 +75,8 @@ TAboutForm::TAboutForm(const TImageForm& images, QWidget* parent) : QDialog(pare
     window->setSpacing(7);
     window->addWidget(CreateGroup(images));
 
-    QPushButton* close =
-        MakeLaidOutBitButton(*this, QStringLiteral("CloseOK"), QStringLiteral("Close"),
-                             images.ButtonGlyph(TButtonGlyph::Tick));
+    QPushButton* close = MakeLaidOutBitButton(*this, QStringLiteral("CloseOK"), tr("Close"),
+                                              images.ButtonGlyph(TButtonGlyph::Tick));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &TAboutForm::CloseOKClick);
     auto* buttons = new QHBoxLayout;
@@ -84,12 +84,12 @@ TAboutForm::TAboutForm(const TImageForm& images, QWidget* parent) : QDialog(pare
     buttons->addWidget(close);
     buttons->addSpacing(CloseIndent - Margin);
     window->addLayout(buttons);
-    SetUpLaidOutWindow(*this, QStringLiteral("About Velumi"), LeastClientSize);
+    SetUpLaidOutWindow(*this, tr("About Velumi"), LeastClientSize);
 }
 
 QGroupBox* TAboutForm::CreateGroup(const TImageForm& images)
 {
-    auto* group = new QGroupBox(QStringLiteral("Program Information"), this);
+    auto* group = new QGroupBox(tr("Program Information"), this);
     group->setObjectName(QStringLiteral("AboutGroupBox"));
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(BoxMargin, BoxMargin, BoxRightMargin, BoxMargin);

@@ -21,7 +21,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateHelpText();
+    QWidget* CreateHelpText();
     void FillHelpText();
-    void CreateMenuList(const TImageForm& images);
+    QWidget* CreateMenuList(const TImageForm& images);
 };

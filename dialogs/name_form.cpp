@@ -2,10 +2,13 @@
 #include "dialogs/name_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,53 +24,76 @@
 
 namespace {
 
-// The labels reach to the inner edge of the bevel: the layout's 145 pixels
-// clip the name prompt in fonts wider than the one it was drawn for.
+// At the usual font the places of old: the controls from 16 pixels in, the
+// labels 167 wide beside the 32-pixel icon, the edit 201 x 21 at 56 pixels
+// down, the buttons 104 down, all in a 232 x 135 layout centred in a window
+// as wide as its title needs. A larger font or a longer text widens the
+// controls to the right and makes the window wide enough to keep them.
 constexpr int LabelWidth = 167;
-constexpr int SmallestFontPixels = 8;
 const QSize LayoutSize(232, 135);
-const QString Title = QStringLiteral("You have won the game!");
+constexpr int InnerLeft = 16;
+constexpr int InnerTop = 16;
+constexpr int InnerRightRoom = 9;
+// How much wider than of old the controls may grow and still start where they did.
+constexpr int SmallGrowth = 24;
+constexpr int IconSize = 32;
+constexpr int IconGap = 8;
+constexpr int EditGap = 8;
+constexpr QSize LeastEditSize(201, 21);
+constexpr int EditTextRoom = 6;
+constexpr int ButtonsGap = 27;
+constexpr int AcceptIndent = 8;
+constexpr int CancelGap = 29;
+constexpr int BottomMargin = 6;
+// The bevel lies this far around the controls, and 20 below the edit.
+constexpr int BevelMargin = 8;
+constexpr int BevelRightRoom = 2;
+constexpr int BevelBelowEdit = 20;
+QString Title()
+{
+    return TNameForm::tr("You have won the game!");
+}
 // What a title bar takes beside the title: the window icon, up to three
 // buttons and the margins, in the desktop's own font.
 constexpr int TitleBarRoom = 100;
 
-// The layout's width, or wider when the title would not fit the title bar
-// above it (the window manager then cuts the title short).
-int ClientWidth()
+int TitleWidth()
 {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
-    const int title = QFontMetrics(titleFont).horizontalAdvance(Title) + TitleBarRoom;
-    return std::max(LayoutSize.width(), title);
+    return QFontMetrics(titleFont).horizontalAdvance(Title()) + TitleBarRoom;
 }
 
-// A wider window keeps the layout in its middle.
-void CentreLayout(QWidget& window)
+// The window's width and where the controls start. The layout's width, wider
+// when the title would not fit the title bar above it (the window manager
+// then cuts the title short). Controls a little wider than their 207 pixels
+// (the prompt in today's fonts) still start where a centred 232-pixel layout
+// starts, the window wide enough to hold them; much wider ones (a large font,
+// a longer language) are centred in a window as wide as they need.
+std::pair<int, int> WidthAndLeft(int inner)
 {
-    const int shift = (window.width() - LayoutSize.width()) / 2;
-    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        child->move(child->pos() + QPoint(shift, 0));
+    const int grown = inner - (LabelWidth + IconSize + IconGap);
+    if (grown <= SmallGrowth) {
+        const int width = std::max({LayoutSize.width(), TitleWidth(),
+                                    2 * (InnerLeft + inner + InnerRightRoom) - LayoutSize.width()});
+        return {width, (width - LayoutSize.width()) / 2 + InnerLeft};
     }
+    const int width = std::max(TitleWidth(), 2 * InnerLeft + inner);
+    return {width, (width - inner) / 2};
 }
 
-// A label keeps its place; its font shrinks until the text fits its width.
-void FitText(QLabel& label)
-{
-    QFont font = label.font();
-    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
-           font.pixelSize() > SmallestFontPixels) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    label.setFont(font);
-}
-
-QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, const QRect& place)
+QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, &parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
+    label->setMinimumWidth(LabelWidth);
     return label;
+}
+
+QSpacerItem* Gap(int height)
+{
+    return new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
 } // namespace
@@ -76,34 +102,82 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("NameForm"));
-    SetUpSecondaryWindow(*this, Title, QSize(ClientWidth(), LayoutSize.height()));
     setWindowIcon(images.MainIcon());
-    MakeBevel(*this, QStringLiteral("Bevel1"), QRect(8, 8, 217, 89));
+    m_bevel = MakeBevel(*this, QStringLiteral("Bevel1"), QRect());
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("IconImage"));
-    icon->setGeometry(16, 16, 32, 32);
+    icon->setFixedSize(IconSize, IconSize);
     icon->setPixmap(images.MainIconPixmap());
-    m_congratsLabel =
-        MakeLabel(*this, QStringLiteral("CongratsLabel"), QString(), QRect(56, 16, LabelWidth, 13));
-    FitText(*MakeLabel(*this, QStringLiteral("NameLabel"),
-                       QStringLiteral("Please enter your name below:"),
-                       QRect(56, 32, LabelWidth, 13)));
+    m_congratsLabel = MakeLabel(*this, QStringLiteral("CongratsLabel"), QString());
+    m_nameLabel =
+        MakeLabel(*this, QStringLiteral("NameLabel"), tr("Please enter your name below:"));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("NameEdit"));
-    m_nameEdit->setGeometry(16, 56, 201, 21);
-    QPushButton* accept =
-        MakeBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Accept"),
-                      images.ButtonGlyph(TButtonGlyph::Tick), QRect(24, 104, 75, 25));
-    QPushButton* cancel =
-        MakeBitButton(*this, QStringLiteral("CancelBitBtn"), QStringLiteral("Cancel"),
-                      images.ButtonGlyph(TButtonGlyph::Cross), QRect(128, 104, 75, 25));
-    accept->setDefault(true);
-    setTabOrder(m_nameEdit, accept);
-    setTabOrder(accept, cancel);
+    m_nameEdit->setMinimumWidth(LeastEditSize.width());
+    m_nameEdit->setFixedHeight(
+        std::max(LeastEditSize.height(), m_nameEdit->fontMetrics().height() + EditTextRoom));
+    m_accept = MakeLaidOutBitButton(*this, QStringLiteral("AcceptBitBtn"), tr("Accept"),
+                                    images.ButtonGlyph(TButtonGlyph::Tick));
+    m_cancel = MakeLaidOutBitButton(*this, QStringLiteral("CancelBitBtn"), tr("Cancel"),
+                                    images.ButtonGlyph(TButtonGlyph::Cross));
+    m_accept->setDefault(true);
+    setTabOrder(m_nameEdit, m_accept);
+    setTabOrder(m_accept, m_cancel);
     m_nameEdit->setFocus();
-    CentreLayout(*this);
-    connect(accept, &QPushButton::clicked, this, &TNameForm::AcceptBitBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &TNameForm::CancelBitBtnClick);
+    CreateLayout(icon);
+    FitToTexts();
+    SetUpLaidOutWindow(*this, Title(), size());
+    connect(m_accept, &QPushButton::clicked, this, &TNameForm::AcceptBitBtnClick);
+    connect(m_cancel, &QPushButton::clicked, this, &TNameForm::CancelBitBtnClick);
+}
+
+void TNameForm::CreateLayout(QWidget* icon)
+{
+    m_grid = new QGridLayout(this);
+    m_grid->setSpacing(0);
+    m_grid->setHorizontalSpacing(IconGap);
+    auto* labels = new QVBoxLayout;
+    labels->setSpacing(0);
+    labels->addWidget(m_congratsLabel);
+    labels->addWidget(m_nameLabel);
+    labels->addStretch();
+    m_grid->addWidget(icon, 0, 0, Qt::AlignTop);
+    m_grid->addLayout(labels, 0, 1);
+    m_grid->addItem(Gap(EditGap), 1, 0);
+    m_grid->addWidget(m_nameEdit, 2, 0, 1, 2, Qt::AlignLeft);
+    m_grid->addItem(Gap(ButtonsGap), 3, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addSpacing(AcceptIndent);
+    buttons->addWidget(m_accept);
+    buttons->addSpacing(CancelGap);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch();
+    m_grid->addLayout(buttons, 4, 0, 1, 2);
+    m_grid->setColumnStretch(1, 1);
+}
+
+// The controls' width: the edit's, the icon beside the wider label, or the buttons'.
+int TNameForm::InnerWidth() const
+{
+    const int labels = std::max(
+        {LabelWidth, m_congratsLabel->sizeHint().width(), m_nameLabel->sizeHint().width()});
+    const int buttons = AcceptIndent + m_accept->width() + CancelGap + m_cancel->width();
+    return std::max({LeastEditSize.width(), IconSize + IconGap + labels, buttons});
+}
+
+void TNameForm::FitToTexts()
+{
+    const int inner = InnerWidth();
+    const auto [width, left] = WidthAndLeft(inner);
+    m_grid->setContentsMargins(left, InnerTop, width - left - inner, BottomMargin);
+    setFixedSize(width, std::max(LayoutSize.height(), m_grid->totalMinimumSize().height()));
+    m_grid->activate();
+    const QRect edit = m_nameEdit->geometry();
+    m_bevel->setGeometry(
+        QRect(QPoint(left - BevelMargin, InnerTop - BevelMargin),
+              QPoint(left + inner + BevelRightRoom - 1, edit.bottom() + BevelBelowEdit)));
+    m_bevel->lower();
 }
 
 TNameForm::~TNameForm() = default;
@@ -136,16 +210,15 @@ void TNameForm::SetResult(const QString& scoreText, std::int32_t hintCount, cons
 
 void TNameForm::FormShow()
 {
-    m_congratsLabel->setFont(font());
-    m_congratsLabel->setText(QStringLiteral("Score: ") + m_scoreText);
-    FitText(*m_congratsLabel);
+    m_congratsLabel->setText(tr("Score: %1").arg(m_scoreText));
+    FitToTexts();
 }
 
 void TNameForm::AcceptBitBtnClick()
 {
     const QString name = m_nameEdit->text();
     if (name.isEmpty()) {
-        ModalPrompts().Error(this, QStringLiteral("Please enter your name first."));
+        ModalPrompts().Error(this, tr("Please enter your name first."));
         return;
     }
     GuardSlot(this, [this, &name] {

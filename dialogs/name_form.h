@@ -7,8 +7,11 @@
 #include <QDialog>
 #include <QString>
 
+class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class TAnswerKeyFilter;
 class TImageForm;
 class TRegOptions;
@@ -39,6 +42,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateLayout(QWidget* icon);
+    int InnerWidth() const;
+    // Sizes the window and places the bevel for the texts as they are now.
+    void FitToTexts();
     void FormShow();
 
     TRegOptions& m_store;
@@ -46,7 +53,12 @@ private:
     std::int32_t m_hintCount = 0;
     QString m_mapName;
     QLabel* m_congratsLabel = nullptr;
+    QLabel* m_nameLabel = nullptr;
     QLineEdit* m_nameEdit = nullptr;
+    QPushButton* m_accept = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QFrame* m_bevel = nullptr;
+    QGridLayout* m_grid = nullptr;
     // While shown, Enter and Escape answer only once the dialog has been
     // seen, and never as the repeats of a held key; typed letters all count.
     std::unique_ptr<TAnswerKeyFilter> m_keyGuard;

@@ -14,6 +14,7 @@
 #include "board/tile_geometry.h"
 #include "dialogs/preview_panel.h"
 #include "dialogs/radio_group.h"
+#include "presentation/core_texts.h"
 #include "presentation/image_store.h"
 #include "presentation/secondary_window.h"
 #include "presentation/slot_guard.h"
@@ -46,19 +47,22 @@ struct TPanelNames {
 };
 
 constexpr TPanelNames FacePanels[] = {
-    {"TileFacePanel1", "TileFaceImage1", "Tile face style 1"},
-    {"TileFacePanel2", "TileFaceImage2", "Tile face style 2"},
+    {"TileFacePanel1", "TileFaceImage1", QT_TRANSLATE_NOOP("TOptionsForm", "Tile face style 1")},
+    {"TileFacePanel2", "TileFaceImage2", QT_TRANSLATE_NOOP("TOptionsForm", "Tile face style 2")},
 };
 
 constexpr TPanelNames BackgroundPanels[] = {
-    {"BgdPanel1", "BGDImage1", "Background 1"}, {"BgdPanel2", "BgdImage2", "Background 2"},
-    {"BgdPanel3", "BgdImage3", "Background 3"}, {"BgdPanel4", "BgdImage4", "Background 4"},
-    {"BgdPanel5", "BgdImage5", "Background 5"}, {"BgdPanel6", "BgdImage6", "Background 6"},
+    {"BgdPanel1", "BGDImage1", QT_TRANSLATE_NOOP("TOptionsForm", "Background 1")},
+    {"BgdPanel2", "BgdImage2", QT_TRANSLATE_NOOP("TOptionsForm", "Background 2")},
+    {"BgdPanel3", "BgdImage3", QT_TRANSLATE_NOOP("TOptionsForm", "Background 3")},
+    {"BgdPanel4", "BgdImage4", QT_TRANSLATE_NOOP("TOptionsForm", "Background 4")},
+    {"BgdPanel5", "BgdImage5", QT_TRANSLATE_NOOP("TOptionsForm", "Background 5")},
+    {"BgdPanel6", "BgdImage6", QT_TRANSLATE_NOOP("TOptionsForm", "Background 6")},
 };
 
 QGroupBox* MakeGroupBox(QWidget& parent, const char* name, const char* caption)
 {
-    auto* box = new QGroupBox(QString::fromUtf8(caption), &parent);
+    auto* box = new QGroupBox(TOptionsForm::tr(caption), &parent);
     box->setObjectName(QString::fromUtf8(name));
     return box;
 }
@@ -66,7 +70,7 @@ QGroupBox* MakeGroupBox(QWidget& parent, const char* name, const char* caption)
 TPreviewPanel* MakePanel(const QImage& picture, const TPanelNames& names, QWidget* box)
 {
     return new TPreviewPanel(picture, QString::fromUtf8(names.Panel),
-                             QString::fromUtf8(names.Image), QString::fromUtf8(names.Accessible),
+                             QString::fromUtf8(names.Image), TOptionsForm::tr(names.Accessible),
                              box);
 }
 
@@ -77,7 +81,7 @@ TOptionsForm::TOptionsForm(const TImageForm& images, TSettingsKeeper& settings, 
 {
     setObjectName(QStringLiteral("OptionsForm"));
     FormCreate(images);
-    SetUpLaidOutWindow(*this, QStringLiteral("Velumi Options"), LeastClientSize);
+    SetUpLaidOutWindow(*this, tr("Velumi Options"), LeastClientSize);
 }
 
 // The bevel holds the four groups in a grid whose columns and rows are at
@@ -109,7 +113,7 @@ void TOptionsForm::FormCreate(const TImageForm& images)
 
 QGroupBox* TOptionsForm::CreateFacePanels(const TImageForm& images)
 {
-    QGroupBox* box = MakeGroupBox(*this, "FaceGroupBox", "Tile Face");
+    QGroupBox* box = MakeGroupBox(*this, "FaceGroupBox", QT_TR_NOOP("Tile Face"));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
     column->setSpacing(FacePanelGap);
@@ -129,7 +133,7 @@ QGroupBox* TOptionsForm::CreateFacePanels(const TImageForm& images)
 
 QGroupBox* TOptionsForm::CreateBackgroundPanels(const TImageForm& images)
 {
-    QGroupBox* box = MakeGroupBox(*this, "BackgroundGroupBox", "Game Background");
+    QGroupBox* box = MakeGroupBox(*this, "BackgroundGroupBox", QT_TR_NOOP("Game Background"));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
     grid->setHorizontalSpacing(BackgroundColumnGap);
@@ -156,14 +160,13 @@ void TOptionsForm::CreateRadioGroups()
 {
     QStringList maps;
     for (const char* name : MapNames) {
-        maps << QString::fromUtf8(name);
+        maps << MapNameText(QString::fromUtf8(name));
     }
-    m_mapRadioGroup = MakeRadioGroup(*this, QStringLiteral("MapRadioGroup"),
-                                     QStringLiteral("Map Selection"), maps, 1);
-    const QStringList hints = {QStringLiteral("short"), QStringLiteral("medium"),
-                               QStringLiteral("long")};
+    m_mapRadioGroup =
+        MakeRadioGroup(*this, QStringLiteral("MapRadioGroup"), tr("Map Selection"), maps, 1);
+    const QStringList hints = {tr("short"), tr("medium"), tr("long")};
     m_hintRadioGroup = MakeRadioGroup(*this, QStringLiteral("HintRadioGroup"),
-                                      QStringLiteral("Hint Display Duration"), hints, 3);
+                                      tr("Hint Display Duration"), hints, 3);
     SelectRadioItem(*m_mapRadioGroup, m_mapChoice);
     SelectRadioItem(*m_hintRadioGroup, m_hintChoice);
     // MapRadioGroupClick and HintRadioGroupClick: any item that becomes selected.
@@ -183,15 +186,12 @@ void TOptionsForm::CreateRadioGroups()
 // apart as the window is wide.
 QHBoxLayout* TOptionsForm::CreateButtons(const TImageForm& images)
 {
-    QPushButton* accept =
-        MakeLaidOutBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Accept"),
-                             images.ButtonGlyph(TButtonGlyph::Tick));
-    QPushButton* cancel =
-        MakeLaidOutBitButton(*this, QStringLiteral("CancelBitBtn"), QStringLiteral("Cancel"),
-                             images.ButtonGlyph(TButtonGlyph::Cross));
-    QPushButton* apply =
-        MakeLaidOutBitButton(*this, QStringLiteral("ApplyBitBtn"), QStringLiteral("Apply"),
-                             images.ButtonGlyph(TButtonGlyph::Apply));
+    QPushButton* accept = MakeLaidOutBitButton(*this, QStringLiteral("AcceptBitBtn"), tr("Accept"),
+                                               images.ButtonGlyph(TButtonGlyph::Tick));
+    QPushButton* cancel = MakeLaidOutBitButton(*this, QStringLiteral("CancelBitBtn"), tr("Cancel"),
+                                               images.ButtonGlyph(TButtonGlyph::Cross));
+    QPushButton* apply = MakeLaidOutBitButton(*this, QStringLiteral("ApplyBitBtn"), tr("Apply"),
+                                              images.ButtonGlyph(TButtonGlyph::Apply));
     accept->setDefault(true);
     connect(accept, &QPushButton::clicked, this, &TOptionsForm::AcceptBitBtnClick);
     connect(cancel, &QPushButton::clicked, this, &TOptionsForm::CancelBitBtnClick);

@@ -7,12 +7,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "presentation/translations.h"
+
 namespace {
 
+// The room around the plot at the usual font, more where the font needs it.
 constexpr int AxisLeft = 28;
 constexpr int AxisRight = 34;
 constexpr int AxisTop = 6;
 constexpr int AxisBottom = 18;
+constexpr int LabelGap = 4;
 
 // The kana scale: at least 5, else the largest day rounded up to a multiple of 5.
 int ScaleTop(const std::array<TDayProgress, ChartDays>& days)
@@ -66,23 +70,31 @@ void TProgressChart::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.base());
-    const QRectF plot(AxisLeft, AxisTop, width() - AxisLeft - AxisRight,
-                      height() - AxisTop - AxisBottom);
-    painter.setPen(colours.color(QPalette::Text));
-    painter.drawRect(plot);
     const int top = ScaleTop(m_days);
     const QFontMetrics metrics(font());
+    const int line = metrics.height();
+    const QString scaleTop = QString::number(top);
+    const QString percent = QStringLiteral("100%");
+    const int left = std::max(AxisLeft, metrics.horizontalAdvance(scaleTop) + 2 * LabelGap);
+    const int right = std::max(AxisRight, metrics.horizontalAdvance(percent) + LabelGap);
+    const int above = std::max(AxisTop, line / 2 - 1);
+    const int below = std::max(AxisBottom, line + LabelGap);
+    const QRectF plot(left, above, width() - left - right, height() - above - below);
+    painter.setPen(colours.color(QPalette::Text));
+    painter.drawRect(plot);
     const auto label = [&](const QRectF& box, int flags, const QString& text) {
         painter.drawText(box, flags, text);
     };
-    label(QRectF(0, plot.top() - 6, AxisLeft - 4, 14), Qt::AlignRight, QString::number(top));
-    label(QRectF(0, plot.bottom() - 8, AxisLeft - 4, 14), Qt::AlignRight, QStringLiteral("0"));
-    label(QRectF(plot.right() + 4, plot.top() - 6, AxisRight, 14), Qt::AlignLeft,
-          QStringLiteral("100%"));
-    label(QRectF(plot.left(), plot.bottom() + 2, 120, 14), Qt::AlignLeft,
-          QLocale::c().toString(m_first, QStringLiteral("d MMM")));
-    label(QRectF(plot.right() - 120, plot.bottom() + 2, 120, 14), Qt::AlignRight,
-          QStringLiteral("today"));
+    const double half = line / 2.0;
+    label(QRectF(0, plot.top() - half, left - LabelGap, line), Qt::AlignRight, scaleTop);
+    label(QRectF(0, plot.bottom() - half, left - LabelGap, line), Qt::AlignRight,
+          QStringLiteral("0"));
+    label(QRectF(plot.right() + LabelGap, plot.top() - half, right, line), Qt::AlignLeft, percent);
+    const double dateWidth = plot.width() / 2;
+    label(QRectF(plot.left(), plot.bottom() + 2, dateWidth, line), Qt::AlignLeft,
+          TranslationLocale().toString(m_first, QStringLiteral("d MMM")));
+    label(QRectF(plot.right() - dateWidth, plot.bottom() + 2, dateWidth, line), Qt::AlignRight,
+          tr("today"));
 
     const double slot = plot.width() / ChartDays;
     const auto y = [&](double share) { return plot.bottom() - share * plot.height(); };

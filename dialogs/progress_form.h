@@ -10,7 +10,10 @@
 
 #include "store/kana_progress.h"
 
+class QFont;
+class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 class QPushButton;
 class TImageForm;
 class TProgressChart;
@@ -43,9 +46,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateCells();
-    void CreateLegend();
-    void CreatePanel();
+    QFont KanaFont() const;
+    QGridLayout* CreateCells();
+    QVBoxLayout* CreateLegend();
+    void CreatePanel(QVBoxLayout& panel);
+    void CreateChart(QVBoxLayout& window);
     void ShowFace(int face);
     void Paint();
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -16,7 +17,8 @@ namespace {
 
 [[noreturn]] void ThrowCannotCreate(const QString& fullName, const QString& reason)
 {
-    const QString text = QStringLiteral("Cannot create file \"%1\". %2").arg(fullName, reason);
+    const QString text = QCoreApplication::translate("TScoresForm", "Cannot create file \"%1\". %2")
+                             .arg(fullName, reason);
     throw std::runtime_error(text.toStdString());
 }
 
@@ -31,7 +33,8 @@ void RefuseSpecialFile(const QString& fullName)
         return;
     }
     if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
-        ThrowCannotCreate(fullName, QStringLiteral("It is not a regular file."));
+        ThrowCannotCreate(fullName,
+                          QCoreApplication::translate("TScoresForm", "It is not a regular file."));
     }
 }
 

@@ -37,11 +37,11 @@ struct TScoreColumn {
 };
 
 constexpr std::array<TScoreColumn, 5> ScoreColumns = {{
-    {"date", 130, 18, Qt::AlignLeft | Qt::AlignVCenter},
-    {"player", 130, 18, Qt::AlignLeft | Qt::AlignVCenter},
-    {"score", 60, 8, Qt::AlignHCenter | Qt::AlignVCenter},
-    {"hints", 40, 5, Qt::AlignRight | Qt::AlignVCenter},
-    {"map", 116, 16, Qt::AlignHCenter | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("TScoresForm", "date"), 130, 18, Qt::AlignLeft | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("TScoresForm", "player"), 130, 18, Qt::AlignLeft | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("TScoresForm", "score"), 60, 8, Qt::AlignHCenter | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("TScoresForm", "hints"), 40, 5, Qt::AlignRight | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("TScoresForm", "map"), 116, 16, Qt::AlignHCenter | Qt::AlignVCenter},
 }};
 
 // The list at the 11-pixel font, and the margins and gaps around it and the buttons.
@@ -55,8 +55,8 @@ constexpr QSize LeastClientSize(497, 535);
 
 constexpr int MaxRecordNumber = 255; // record numbers are 8-bit
 
-const QString ExportFilters =
-    QStringLiteral("Excel Comma Separated (*.csv);;Text Document (*.txt);;All (*.*)");
+constexpr const char* ExportFilters = QT_TRANSLATE_NOOP(
+    "TScoresForm", "Excel Comma Separated (*.csv);;Text Document (*.txt);;All (*.*)");
 
 QTreeWidgetItem* MakeRow(const std::vector<std::string>& fields)
 {
@@ -103,11 +103,10 @@ TScoresForm::TScoresForm(const TImageForm& images, TRegOptions& store, QWidget* 
     CreateScoresList();
     window->addWidget(m_scoresListView);
     QPushButton* exportButton =
-        MakeLaidOutBitButton(*this, QStringLiteral("ExportBitBtn"), QStringLiteral("Export"),
+        MakeLaidOutBitButton(*this, QStringLiteral("ExportBitBtn"), tr("Export"),
                              images.ButtonGlyph(TButtonGlyph::Export));
-    QPushButton* close =
-        MakeLaidOutBitButton(*this, QStringLiteral("AcceptBitBtn"), QStringLiteral("Close"),
-                             images.ButtonGlyph(TButtonGlyph::Tick));
+    QPushButton* close = MakeLaidOutBitButton(*this, QStringLiteral("AcceptBitBtn"), tr("Close"),
+                                              images.ButtonGlyph(TButtonGlyph::Tick));
     close->setDefault(true);
     connect(exportButton, &QPushButton::clicked, this, &TScoresForm::ExportBitBtnClick);
     connect(close, &QPushButton::clicked, this, &TScoresForm::AcceptBitBtnClick);
@@ -118,7 +117,7 @@ TScoresForm::TScoresForm(const TImageForm& images, TRegOptions& store, QWidget* 
     buttons->addWidget(close);
     buttons->addSpacing(CloseIndent);
     window->addLayout(buttons);
-    SetUpLaidOutWindow(*this, QStringLiteral("Velumi Scores"), LeastClientSize);
+    SetUpLaidOutWindow(*this, tr("Velumi Scores"), LeastClientSize);
 }
 
 void TScoresForm::CreateScoresList()
@@ -134,7 +133,7 @@ void TScoresForm::CreateScoresList()
     auto* header = new QTreeWidgetItem;
     for (std::size_t column = 0; column < ScoreColumns.size(); ++column) {
         const int index = static_cast<int>(column);
-        header->setText(index, QString::fromUtf8(ScoreColumns[column].Header));
+        header->setText(index, tr(ScoreColumns[column].Header));
         header->setTextAlignment(index, ScoreColumns[column].Alignment);
     }
     m_scoresListView->setHeaderItem(header);
@@ -199,19 +198,19 @@ QByteArray TScoresForm::ExportText() const
 
 void TScoresForm::ExportBitBtnClick()
 {
-    const QString chosen = ModalPrompts().SaveFileName(this, ExportFilters, QStringLiteral("csv"));
+    const QString chosen =
+        ModalPrompts().SaveFileName(this, tr(ExportFilters), QStringLiteral("csv"));
     if (chosen.isNull()) {
         return;
     }
     if (chosen.isEmpty()) {
-        ModalPrompts().Error(this, QStringLiteral("Please specify the file name."));
+        ModalPrompts().Error(this, tr("Please specify the file name."));
         return;
     }
     const QString fullName = QFileInfo(chosen).absoluteFilePath();
     GuardSlot(this, [this, &fullName] {
         SaveExportFile(fullName, ExportText());
-        ModalPrompts().Information(this, QStringLiteral("The file: ") + fullName +
-                                             QStringLiteral("\nhas been saved."));
+        ModalPrompts().Information(this, tr("The file: %1\nhas been saved.").arg(fullName));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 
@@ -162,5 +163,6 @@ void DrawPausedNotice(QImage& target)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(panel, Qt::AlignCenter, QStringLiteral("Paused"));
+    painter.drawText(panel, Qt::AlignCenter,
+                     QCoreApplication::translate("TBoardDrawing", "Paused"));
 }

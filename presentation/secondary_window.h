@@ -26,6 +26,11 @@ void SetUpLaidOutWindow(QDialog& window, const QString& caption, const QSize& le
 QPushButton* MakeLaidOutBitButton(QWidget& parent, const QString& objectName,
                                   const QString& caption, const QIcon& glyph);
 
+// What a push button's caption and glyph need with the style's margins and
+// frame: its size hint without the least width some styles give every button
+// with a caption (80 pixels in Fusion).
+QSize ButtonContentSize(const QPushButton& button);
+
 // A push button with a glyph at an absolute place; owned by its parent.
 QPushButton* MakeBitButton(QWidget& parent, const QString& objectName, const QString& caption,
                            const QIcon& glyph, const QRect& place);

@@ -3,8 +3,10 @@
 
 #include <exception>
 
+#include <QCoreApplication>
 #include <QString>
 
+#include "presentation/core_texts.h"
 #include "presentation/modal_prompts.h"
 
 QString CaughtErrorText()
@@ -12,9 +14,9 @@ QString CaughtErrorText()
     try {
         throw;
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return CoreText(error.what());
     } catch (...) {
-        return QStringLiteral("An unexpected error occurred.");
+        return QCoreApplication::translate("CoreText", "An unexpected error occurred.");
     }
 }
 

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake make pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libsqlite3-dev sqlite3
     libbenchmark-dev
     xvfb xauth libx11-dev time

@@ -8,6 +8,9 @@ velumi=$1
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
+# English, whatever the desktop speaks; the German answers are asked for below.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 export XDG_CONFIG_HOME=$(mktemp -d)
 status=0
 fail() { echo "FAIL: $*"; status=1; }
@@ -66,5 +69,27 @@ for bad in "--bogus" "--deal" "--deal abc" "--deal 0" "--deal -5" "--deal 214748
     [ -s "$out" ] && fail "'$bad' writes to standard output"
     grep -q "^Usage: velumi \[options\]" "$err" || fail "'$bad' names no velumi in the usage"
 done
+# In German where the desktop asks for it, also through LANGUAGE alone; English
+# exactly as before for English and for a language the game does not speak.
+run --help; cp "$out" "$out.en"
+for language in en en_GB ja; do
+    LANGUAGE=$language run --help
+    cmp -s "$out" "$out.en" || fail "LANGUAGE=$language --help is not the English help"
+done
+LANGUAGE=de run --help; code=$?
+[ "$code" -eq 0 ] || fail "LANGUAGE=de --help exits $code"
+grep -q "Ein Steine-Legespiel, das die 46 Hiragana lehrt." "$out" ||
+    fail "LANGUAGE=de --help is not German: $(cat "$out")"
+grep -q -- "--deal <Nummer>" "$out" || fail "LANGUAGE=de --help names no <Nummer>"
+if [ -e /usr/share/qt6/translations/qtbase_de.qm ]; then
+    [ "$(head -n 1 "$out")" = "Aufruf: velumi [Optionen]" ] ||
+        fail "LANGUAGE=de --help's usage line is '$(head -n 1 "$out")'"
+fi
+LANGUAGE=de:en LC_ALL=en_US.UTF-8 run --deal 0; code=$?
+[ "$code" -eq 2 ] || fail "LANGUAGE=de --deal 0 exits $code"
+grep -q "Die Partienummer muss eine ganze Zahl von 1 bis 2147483647 sein." "$err" ||
+    fail "LANGUAGE=de --deal 0 says: $(cat "$err")"
+rm -f "$out.en"
+
 [ "$status" -eq 0 ] && echo "PASS"
 exit "$status"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "main_window_fixture.h"
 #include "presentation/board_drawing.h"
 #include "presentation/image_store.h"
+#include "presentation/translations.h"
 #include "store/reg_options.h"
 #include "store/registry_store.h"
 #include "store/store_error.h"
@@ -42,9 +44,14 @@ private slots:
     void actions();
     void menus_data();
     void menus();
+    void everyMenuItemHasItsOwnMnemonic_data();
+    void everyMenuItemHasItsOwnMnemonic();
+    void germanDesktopGetsTheGermanWindow();
     void toolBars_data();
     void toolBars();
     void statusPanelsHaveFixedWidths();
+    void statusPanelsHoldTheirTextsAtALargeFont_data();
+    void statusPanelsHoldTheirTextsAtALargeFont();
     void firstShowPaintsTheDealtBoard();
     void clockTicksIntoTheTimePanel();
     void enablingARunningClockKeepsItsInterval();
@@ -147,15 +154,15 @@ void TestMainWindow::actions_data()
         QTest::newRow(name) << static_cast<int>(action) << QString::fromUtf8(name)
                             << QString::fromUtf8(caption) << QString::fromUtf8(hint) << enabled;
     };
-    row(TMainAction::NewGame, "NewGameAction", "New Game", "New Game", true);
-    row(TMainAction::Hint, "HintAction", "Hint", "Hint", true);
-    row(TMainAction::Shuffle, "ShuffleAction", "Shuffle", "Shuffle", true);
-    row(TMainAction::Exit, "ExitAction", "Exit", "Exit", true);
-    row(TMainAction::Undo, "UndoAction", "Undo", "Undo", false);
-    row(TMainAction::Properties, "PropertiesAction", "Options", "Options", true);
-    row(TMainAction::About, "AboutAction", "About", "About Velumi", true);
-    row(TMainAction::Help, "HelpAction", "Help", "Help", true);
-    row(TMainAction::Scores, "ScoresAction", "View Scores", "Scores", true);
+    row(TMainAction::NewGame, "NewGameAction", "&New Game", "New Game", true);
+    row(TMainAction::Hint, "HintAction", "H&int", "Hint", true);
+    row(TMainAction::Shuffle, "ShuffleAction", "S&huffle", "Shuffle", true);
+    row(TMainAction::Exit, "ExitAction", "E&xit", "Exit", true);
+    row(TMainAction::Undo, "UndoAction", "&Undo", "Undo", false);
+    row(TMainAction::Properties, "PropertiesAction", "&Options", "Options", true);
+    row(TMainAction::About, "AboutAction", "&About", "About Velumi", true);
+    row(TMainAction::Help, "HelpAction", "&Help", "Help", true);
+    row(TMainAction::Scores, "ScoresAction", "View &Scores", "Scores", true);
 }
 
 void TestMainWindow::actions()
@@ -218,6 +225,66 @@ void TestMainWindow::menus()
     QCOMPARE(found, items);
 }
 
+void TestMainWindow::everyMenuItemHasItsOwnMnemonic_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "es", "fr", "pt_BR"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+// Alt and a letter opens each menu, and in an open menu a letter chooses each
+// item: one letter per entry, no two alike within a menu or the menu bar, in
+// every language.
+void TestMainWindow::everyMenuItemHasItsOwnMnemonic()
+{
+    QFETCH(QString, language);
+    const TTranslations translations{QLocale(language)};
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
+    QList<const QMenu*> menus;
+    QList<QList<QAction*>> levels{m_form->menuBar()->actions()};
+    for (const QAction* title : m_form->menuBar()->actions()) {
+        menus << title->menu();
+    }
+    for (qsizetype index = 0; index < menus.size(); ++index) {
+        levels << menus[index]->actions();
+        for (const QAction* item : menus[index]->actions()) {
+            if (item->menu() != nullptr) {
+                menus << item->menu();
+            }
+        }
+    }
+    QCOMPARE(menus.size(), 5);
+    for (const QList<QAction*>& level : levels) {
+        QList<QKeySequence> taken;
+        for (const QAction* item : level) {
+            if (item->isSeparator()) {
+                continue;
+            }
+            const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(item->text()));
+            QVERIFY2(!taken.contains(mnemonic), qPrintable(item->text()));
+            taken << mnemonic;
+        }
+    }
+}
+
+void TestMainWindow::germanDesktopGetsTheGermanWindow()
+{
+    const TTranslations german{QLocale(QStringLiteral("de_DE"))};
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
+    m_form->show();
+    QCOMPARE(m_form->menuBar()->actions().constFirst()->text(), QStringLiteral("&Spiel"));
+    QCOMPARE(m_form->Action(TMainAction::NewGame)->text(), QStringLiteral("&Neues Spiel"));
+    QCOMPARE(m_form->Action(TMainAction::NewGame)->toolTip(), QStringLiteral("Neues Spiel"));
+    QCOMPARE(m_form->StatusPanel(0)->text(), QString::fromUtf8("Steine übrig:  184/184"));
+    QCOMPARE(m_form->StatusPanel(1)->text(), QStringLiteral("Tipps:  0"));
+    QCOMPARE(m_form->windowTitle(),
+             QString::fromUtf8("Velumi \u2014 Partie %1").arg(m_form->Game().DealNumber()));
+    // The window goes before the translation it was made with.
+    m_form.reset();
+}
+
 void TestMainWindow::toolBars_data()
 {
     QTest::addColumn<QString>("name");
@@ -262,6 +329,48 @@ void TestMainWindow::statusPanelsHaveFixedWidths()
     }
     QCOMPARE(m_form->StatusPanel(0)->alignment(), Qt::AlignCenter);
     QCOMPARE(m_form->StatusPanel(2)->alignment(), Qt::AlignCenter);
+}
+
+void TestMainWindow::statusPanelsHoldTheirTextsAtALargeFont_data()
+{
+    everyMenuItemHasItsOwnMnemonic_data();
+}
+
+// At a 15-point font, in every language, each panel holds its longest text whole.
+void TestMainWindow::statusPanelsHoldTheirTextsAtALargeFont()
+{
+    QFETCH(QString, language);
+    // The usual font comes back however the test ends.
+    struct TLargeFont {
+        QFont Usual = QApplication::font();
+        TLargeFont()
+        {
+            QFont large = Usual;
+            large.setPointSizeF(15.0);
+            QApplication::setFont(large);
+        }
+        ~TLargeFont() { QApplication::setFont(Usual); }
+    } const largeFont;
+    const TTranslations translations{QLocale(language)};
+    m_form = std::make_unique<TMainForm>(m_environment->Images(), m_environment->Store());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->SetStatusText(TStatusPanel::Time, "Time:  99:59:59");
+    m_form->SetStatusText(TStatusPanel::Hints, "Hints:  999");
+    for (int index = 0; index < 3; ++index) {
+        const QLabel* panel = m_form->StatusPanel(index);
+        // The text's lines high, as at the usual font, where the frame
+        // takes a pixel of the text's room above and below.
+        QVERIFY2(panel->sizeHint().width() <= panel->width() &&
+                     panel->fontMetrics().height() <= panel->height(),
+                 qPrintable(QStringLiteral("'%1' wants %2 x %3, has %4 x %5")
+                                .arg(panel->text())
+                                .arg(panel->sizeHint().width())
+                                .arg(panel->sizeHint().height())
+                                .arg(panel->width())
+                                .arg(panel->height())));
+    }
+    m_form.reset();
 }
 
 void TestMainWindow::firstShowPaintsTheDealtBoard()

@@ -3,6 +3,7 @@
 // the pause, and the remembered window size.
 #include <memory>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -113,6 +114,7 @@ private slots:
     void aPauseInTypingChangesNoLetter();
     void typedLettersShowUntilResolved();
     void arrowsMoveTheCursorAsTheGameChooses();
+    void cursorTileIsAnnouncedToScreenReaders();
     void heldPressKeyPressesOnce_data();
     void heldPressKeyPressesOnce();
     void heldCommandKeyActsOnce_data();
@@ -439,6 +441,31 @@ void TestMainWindowKeys::arrowsMoveTheCursorAsTheGameChooses()
     QTest::keyClick(m_form.get(), Qt::Key_Space);
     QCOMPARE(game.Board().SelectedTile(), expected);
     QVERIFY(m_form->IsGameTimerActive());
+}
+
+// The board is named, and the tile in the keyboard's cursor is its value and
+// description as the cursor moves (Qt sends their changes to screen readers
+// only while one listens, so the test reads them from the interface).
+void TestMainWindowKeys::cursorTileIsAnnouncedToScreenReaders()
+{
+    Show();
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(m_form->BoardView());
+    QVERIFY(board != nullptr);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+    QCOMPARE(board->text(QAccessible::Value), QString());
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+        QTest::keyClick(m_form.get(), key);
+        const TTileNumber cursor = m_form->CursorTile();
+        QVERIFY(cursor != 0);
+        const TFaceEntry& face = FaceTable.at(m_form->Game().Board().Tiles()[cursor].Face());
+        const QString said = QString::fromUtf8(face.Character) + QLatin1Char(' ') +
+                             QString::fromUtf8(face.Romanisation) + QStringLiteral(", free");
+        QCOMPARE(board->text(QAccessible::Value), said);
+        QCOMPARE(board->text(QAccessible::Description), said);
+    }
+    // Paused, the board hides its tiles: no tile is said.
+    m_form->Action(TMainAction::Pause)->trigger();
+    QCOMPARE(board->text(QAccessible::Value), QString());
 }
 
 void TestMainWindowKeys::heldPressKeyPressesOnce_data()

@@ -2,13 +2,18 @@
 // store with their legend, the detail of a kana, the chart's days, colours
 // readable in a dark theme, the confused pairs, speaking on a click, the reset
 // and a damaged store.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include "board/face_table.h"
@@ -22,6 +27,23 @@ namespace {
 
 constexpr int Ka = 4, Ki = 5, Sa = 8, Nu = 35, Me = 17, N = 45, Wo = 21;
 constexpr std::int64_t Day = 24 * 60 * 60 * 1000;
+
+// The relative luminance and contrast ratio of WCAG 2.
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = Luminance(first);
+    const double b = Luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 TKanaEvent Event(TKanaEventKind kind, int face, std::optional<int> other = std::nullopt,
                  std::int64_t at = QDateTime::currentMSecsSinceEpoch())
@@ -64,6 +86,8 @@ private slots:
     void pictureMatchingShowsNoKnownKana();
     void chartShowsTheLastThirtyDays();
     void textStaysReadableInADarkTheme();
+    void measuredContrastUnderEveryPalette_data();
+    void measuredContrastUnderEveryPalette();
     void clickingACellAsksToSpeakIt();
     void resetAsksFirst();
     void damagedStoreIsShownOnce();
@@ -257,6 +281,66 @@ void TestProgressForm::textStaysReadableInADarkTheme()
         const QImage cell = Cell(form, face)->grab().toImage();
         const QColor background = cell.pixelColor(cell.width() - 3, 3);
         QVERIFY2(background.lightness() < 128, qPrintable(background.name()));
+    }
+}
+
+void TestProgressForm::measuredContrastUnderEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    // Fusion's dark scheme, as desktops set it.
+    QPalette dark;
+    const QColor window(53, 53, 53);
+    const QColor text(Qt::white);
+    for (const auto role : {QPalette::Window, QPalette::Button}) {
+        dark.setColor(role, window);
+    }
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::Mid, QColor(35, 35, 35));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, text);
+    }
+    QTest::newRow("dark") << dark;
+}
+
+// Every kana cell of every level, the legend and the chart, as drawn: the
+// text against what lies behind it at least 4.5 : 1.
+void TestProgressForm::measuredContrastUnderEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::vector<TKanaEvent> events{
+        Event(TKanaEventKind::Matched, Ka), Event(TKanaEventKind::CalledOk, Ka, {}, now - 2 * Day),
+        Event(TKanaEventKind::PairedOk, Ka, {}, now), Event(TKanaEventKind::PairedMiss, Nu, Me),
+        Event(TKanaEventKind::Matched, Ki)};
+    m_progress->Append(events);
+    TProgressForm form(*m_images, *m_progress);
+    form.setPalette(palette);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<QWidget*> texts{Cell(form, Ka),
+                          Cell(form, Nu),
+                          Cell(form, Ki),
+                          Cell(form, Sa),
+                          form.findChild<QWidget*>(QStringLiteral("Legend0")),
+                          form.findChild<QWidget*>(QStringLiteral("DetailLabel")),
+                          form.Chart()};
+    QCOMPARE(Cell(form, Nu)->property("knowledge").toInt(), int(TKnowledge::Learning));
+    for (QWidget* widget : texts) {
+        const QImage image = widget->grab().toImage();
+        // Behind the text: a corner inside the border.
+        const QColor background = image.pixelColor(image.width() - 3, 3);
+        double best = 1.0;
+        // Inside the border, which is drawn in another colour.
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                best = std::max(best, ContrastRatio(image.pixelColor(x, y), background));
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
+                                             .arg(widget->objectName(), background.name())
+                                             .arg(best)));
     }
 }
 
