@@ -61,6 +61,14 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent& event)
     if (!WantsKey(event)) {
         return false;
     }
+    // Listen asks for the sound, not the spelling: R says the call again and
+    // the other letters find nothing.
+    if (m_game.LearnMode() == TLearnMode::Listen) {
+        if (PlainLetter(event) == 'r') {
+            m_game.RepeatCall();
+        }
+        return true;
+    }
     TypeLetter(PlainLetter(event));
     return true;
 }

@@ -13,8 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/board_view.h"
@@ -75,10 +77,11 @@ const TMenuRow MenuRows[] = {
     {"LearnMenu",
      "&Learn",
      {TMainAction::SpeakKana,
+      TSubmenu{"ModeMenu", "&Mode", {TMainAction::LearnPlain, TMainAction::LearnListen}},
       TSubmenu{"RomanisationMenu",
                "&Romanisation",
                {TMainAction::RomajiAlways, TMainAction::RomajiSelectedTileOnly,
-                TMainAction::RomajiNever}},
+                TMainAction::RomajiNever, TMainAction::RomajiUntilLearned}},
       TSeparator{}, TMainAction::Progress}},
     {"HelpMenu", "&Help", {TMainAction::Help, TSeparator{}, TMainAction::About}},
 };
@@ -156,6 +159,18 @@ void TMainForm::CreateActions()
         {TMainAction::Progress, "ProgressAction", "Learn", "Progress\u2026",
          "How well you know each kana", std::nullopt, true, &TMainForm::ProgressActionExecute,
          Keys::UnknownKey, ""},
+        {TMainAction::LearnPlain, "LearnPlainAction", "Learn", QT_TR_NOOP("Plain"),
+         QT_TR_NOOP("Match the tiles by their pictures"), std::nullopt, true,
+         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::LearnListen, "LearnListenAction", "Learn", QT_TR_NOOP("Listen"),
+         QT_TR_NOOP("Find the kana the game calls"), std::nullopt, true,
+         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::RomajiUntilLearned, "RomajiUntilLearnedAction", "Learn",
+         QT_TR_NOOP("Until learned"), QT_TR_NOOP("Show the romanisation until you know the kana"),
+         std::nullopt, true, &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::RepeatCall, "RepeatCallAction", "Learn", QT_TR_NOOP("Say the call again"),
+         QT_TR_NOOP("Say the called kana again (R)"), std::nullopt, true,
+         &TMainForm::RepeatCallActionExecute, Keys::UnknownKey, ""},
     };
     for (const TActionRow& row : rows) {
         auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),
@@ -261,6 +276,16 @@ void TMainForm::CreateStatusBar()
         statusBar->addWidget(label);
         m_panels[index] = label;
     }
+    // Listen's call, said again on a click; shown only while a kana is called.
+    m_callButton = new QToolButton;
+    m_callButton->setObjectName(QStringLiteral("CallButton"));
+    m_callButton->setDefaultAction(Action(TMainAction::RepeatCall));
+    m_callButton->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    m_callButton->setAutoRaise(true);
+    m_callButton->setFocusPolicy(Qt::NoFocus);
+    m_callButton->setFixedHeight(StatusBarHeight);
+    m_callButton->hide();
+    statusBar->addPermanentWidget(m_callButton);
     m_typedPanel = new QLabel;
     m_typedPanel->setObjectName(QStringLiteral("TypedPanel"));
     m_typedPanel->setFixedWidth(TypedPanelWidth);

@@ -27,6 +27,9 @@ constexpr int LabelWidth = 167;
 constexpr int SmallestFontPixels = 8;
 const QSize LayoutSize(232, 135);
 const QString Title = QStringLiteral("You have won the game!");
+// The learning mode's line: two lines of the dialog's font below the buttons.
+constexpr int LearnLineTop = 134;
+constexpr int LearnLineHeight = 30;
 // What a title bar takes beside the title: the window icon, up to three
 // buttons and the margins, in the desktop's own font.
 constexpr int TitleBarRoom = 100;
@@ -102,6 +105,13 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     setTabOrder(accept, cancel);
     m_nameEdit->setFocus();
     CentreLayout(*this);
+    m_learnLabel = new QLabel(this);
+    m_learnLabel->setObjectName(QStringLiteral("LearnLabel"));
+    m_learnLabel->setTextFormat(Qt::PlainText);
+    m_learnLabel->setWordWrap(true);
+    m_learnLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_learnLabel->setGeometry(8, LearnLineTop, width() - 16, LearnLineHeight);
+    m_learnLabel->hide();
     connect(accept, &QPushButton::clicked, this, &TNameForm::AcceptBitBtnClick);
     connect(cancel, &QPushButton::clicked, this, &TNameForm::CancelBitBtnClick);
 }
@@ -132,6 +142,18 @@ void TNameForm::SetResult(const QString& scoreText, std::int32_t hintCount, cons
     m_scoreText = scoreText;
     m_hintCount = hintCount;
     m_mapName = mapName;
+}
+
+void TNameForm::SetLearnLine(const QString& line)
+{
+    m_learnLabel->setText(line);
+    m_learnLabel->setVisible(!line.isEmpty());
+    setFixedHeight(LayoutSize.height() + (line.isEmpty() ? 0 : LearnLineHeight + 4));
+}
+
+QString TNameForm::LearnLine() const
+{
+    return m_learnLabel->text();
 }
 
 void TNameForm::FormShow()

@@ -25,6 +25,10 @@ public:
     const QString& ScoreText() const { return m_scoreText; }
     std::int32_t HintCount() const { return m_hintCount; }
     const QString& MapName() const { return m_mapName; }
+    // One more line under the buttons: what a learning mode asked and how it
+    // went; none when empty (plain play).
+    void SetLearnLine(const QString& line);
+    QString LearnLine() const;
 
 public slots:
     // Store failures propagate to the caller; the dialog stays open.
@@ -46,6 +50,7 @@ private:
     std::int32_t m_hintCount = 0;
     QString m_mapName;
     QLabel* m_congratsLabel = nullptr;
+    QLabel* m_learnLabel = nullptr;
     QLineEdit* m_nameEdit = nullptr;
     // While shown, Enter and Escape answer only once the dialog has been
     // seen, and never as the repeats of a held key; typed letters all count.

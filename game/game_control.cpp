@@ -5,6 +5,7 @@
 #include "board/map_table.h"
 #include "board/placement.h"
 #include "game/game_effects.h"
+#include "game/look_alikes.h"
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
 
@@ -64,6 +65,7 @@ void TGameControl::FormShow()
     m_board.DealTiles();
     DrawBoard();
     UpdateStatus();
+    StartLearnGame();
     PositionChanged(std::nullopt);
 }
 
@@ -143,7 +145,7 @@ void TGameControl::PressTile(TTileNumber number)
         m_effects.SpeakPair(selectedFace, pressedFace);
         m_effects.ShowConfusion(selectedFace, pressedFace);
         RecordProgress({TKanaEventKind::Mismatched, selectedFace, pressedFace});
-    } else if (selected == 0 && hit != 0) {
+    } else if (selected == 0 && hit != 0 && !ListenPress(hit)) {
         m_board.Select(hit);
         // Sound first: it should start as close to the press as it can.
         m_effects.Speak(m_board.Tiles()[hit].Face());
@@ -156,7 +158,15 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     if (m_blink && (Holds(m_blink->Pair, first) || Holds(m_blink->Pair, second))) {
         EndHintBlink();
     }
-    m_effects.Speak(m_board.Tiles()[first].Face());
+    const int face = m_board.Tiles()[first].Face();
+    if (m_call && SameSound(face, m_call->Face)) {
+        // Answered: the next kana is called, after this one is heard.
+        ++m_tally.Asked;
+        m_call.reset();
+        m_sayFirst = face;
+    } else {
+        m_effects.Speak(face);
+    }
     m_board.UndoStack().Push(TTilePair{first, second});
     m_effects.EnableUndo(true);
     m_board.ClearSelection();
@@ -167,7 +177,6 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     DrawBoard();
     PositionChanged(TTilePair{first, second});
     // A redo removes the pair again, and counts again: it is played once more.
-    const int face = m_board.Tiles()[first].Face();
     RecordProgress({TKanaEventKind::Matched, face});
     const int left = m_board.PresentCount();
     if (left >= 1 && left <= 9 && m_board.CheckLost()) {
@@ -190,6 +199,7 @@ void TGameControl::Win()
     m_effects.EnableUndo(false);
     m_effects.EnableHintAndShuffle(false);
     m_effects.EnableGameTimer(false);
+    m_effects.ShowLearnTally(m_tally);
     m_effects.ShowWinner(scoreText, hints, mapName);
 }
 

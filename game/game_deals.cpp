@@ -100,5 +100,6 @@ void TGameControl::PlayDeal(std::uint32_t dealNumber)
     UpdateStatus();
     m_effects.EnableHintAndShuffle(true);
     m_effects.EnableGameTimer(true);
+    StartLearnGame();
     PositionChanged(std::nullopt);
 }

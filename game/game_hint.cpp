@@ -43,15 +43,22 @@ void TGameControl::HintActionExecute()
         m_effects.ShowInformation(NoMovesText);
         return;
     }
+    ShowHint(*pair, true);
+}
+
+void TGameControl::ShowHint(const TTilePair& pair, bool speak)
+{
     m_elapsedSeconds = SaturatingAdd(m_elapsedSeconds, HintPenaltySeconds);
     m_hintCount = SaturatingAdd(m_hintCount, 1);
     UpdateStatus();
     EndHintBlink();
-    m_blink = THintBlink{*pair, 0};
-    SetHinted(*pair, true);
+    m_blink = THintBlink{pair, 0};
+    SetHinted(pair, true);
     // Both tiles of a pair share one face: it is spoken once.
-    const int face = m_board.Tiles()[pair->First].Face();
-    m_effects.Speak(face);
+    const int face = m_board.Tiles()[pair.First].Face();
+    if (speak) {
+        m_effects.Speak(face);
+    }
     DrawBoard();
     m_effects.StartBlinkTimer(HintBlinkHalf(Settings().HintSpeed));
     RecordProgress({TProgressEvent::TKind::Hinted, face, 0});
@@ -110,6 +117,7 @@ void TGameControl::PositionChanged(std::optional<TTilePair> played)
 {
     ++m_generation;
     ClearNotice();
+    KeepCallCurrent();
     const bool onLine =
         played && !m_line.empty() &&
         ((m_line.front().First == played->First && m_line.front().Second == played->Second) ||

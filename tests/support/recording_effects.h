@@ -59,6 +59,8 @@ public:
     // How often play asked for its progress to be written after the repaint;
     // unless the test defers them, the rules write at once.
     int ProgressWritesScheduled = 0;
+    // The last tally shown before the winner dialog.
+    TLearnTally Tally;
     bool DeferProgressWrites = false;
 
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
@@ -100,6 +102,15 @@ public:
         Learning.push_back("ShowConfusion " + std::to_string(selected) + " " +
                            std::to_string(pressed));
     }
+    void ShowCall(bool called) override
+    {
+        Learning.push_back(called ? "ShowCall 1" : "ShowCall 0");
+    }
+    void ShowListenAgain(int pressed) override
+    {
+        Learning.push_back("ListenAgain " + std::to_string(pressed));
+    }
+    void ShowLearnTally(const TLearnTally& tally) override { Tally = tally; }
     void ShowStoreError(const std::string& text) override
     {
         Calls.push_back("ShowStoreError " + text);
