@@ -203,7 +203,7 @@ void TProgressForm::CreatePanel()
     m_detailLabel->setWordWrap(true);
     m_detailLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_detailLabel->setGeometry(PanelLeft, 150, PanelWidth, 56);
-    auto* heading = new QLabel(QStringLiteral("Most often confused in recall:"), this);
+    auto* heading = new QLabel(tr("Most often missed (heard \u2192 pressed):"), this);
     heading->setGeometry(PanelLeft, 214, PanelWidth, 18);
     m_confusedLabel = new QLabel(this);
     m_confusedLabel->setObjectName(QStringLiteral("ConfusedLabel"));
@@ -233,7 +233,7 @@ void TProgressForm::Refresh()
     try {
         const auto totals = m_progress.ReadAll();
         const auto mastery = m_progress.ReadMastery();
-        const auto pairs = m_progress.MostConfused(ShownPairs);
+        const auto pairs = m_progress.MostMissed(ShownPairs);
         const QDate today = QDate::currentDate();
         const auto days = m_progress.ReadDays(
             QDateTime(today.addDays(1 - ChartDays), QTime(0, 0)).toMSecsSinceEpoch());
@@ -241,9 +241,9 @@ void TProgressForm::Refresh()
         m_mastery = mastery;
         m_chart->SetDays(days, today);
         QStringList lines;
-        for (const TConfusedPair& pair : pairs) {
-            lines << QStringLiteral("%1 / %2  %3\u00d7")
-                         .arg(Kana(pair.FaceA), Kana(pair.FaceB))
+        for (const TMissedPair& pair : pairs) {
+            lines << tr("%1 \u2192 %2  %3\u00d7")
+                         .arg(Kana(pair.Heard), Kana(pair.Pressed))
                          .arg(pair.Count);
         }
         m_confusedLabel->setText(lines.isEmpty() ? QStringLiteral("none yet") : lines.join('\n'));

@@ -75,6 +75,8 @@ const std::vector<TOperation>& AllOperations()
         {"MostConfused", [](TKanaProgress& p) { p.MostConfused(5); }},
         {"ReadMastery", [](TKanaProgress& p) { p.ReadMastery(); }},
         {"ReadDays", [](TKanaProgress& p) { p.ReadDays(0); }},
+        {"MostMissed", [](TKanaProgress& p) { p.MostMissed(5); }},
+        {"ReadRecalls", [](TKanaProgress& p) { p.ReadRecalls(); }},
         {"Reset", [](TKanaProgress& p) { p.Reset(); }},
     };
     return operations;
@@ -118,6 +120,8 @@ private slots:
     void KnownMeansRecalled();
     void LastMetIsTheLatestMatch();
     void DaysCountKanaAndFirstTries();
+    void MissesKeepTheirDirection();
+    void RecallsReplayInOrderByDay();
     void OlderFileGainsTheLog_data();
     void OlderFileGainsTheLog();
     void ReadsDoNotWaitForAWriter();
