@@ -126,7 +126,7 @@ public:
     void SpeakPair(int first, int second) override;
     void ShowConfusion(int selected, int pressed) override;
     void ShowCall(bool called) override;
-    void ShowListenAgain(int pressed) override;
+    void ShowLearnNotice(TLearnNotice notice, int face) override;
     void ShowLearnTally(const TLearnTally& tally) override;
     bool ScheduleProgressWrite() override;
     void ShowStoreError(const std::string& text) override;

@@ -145,9 +145,12 @@ void TMainForm::ShowCall(bool called)
     m_callButton->setVisible(called);
 }
 
-void TMainForm::ShowListenAgain(int pressed)
+void TMainForm::ShowLearnNotice(TLearnNotice notice, int face)
 {
-    m_notice->ShowFor(KanaText(pressed) + tr(" \u2014 listen again"), ConfusionShownFor);
+    m_notice->ShowFor(notice == TLearnNotice::ListenAgain
+                          ? KanaText(face) + tr(" \u2014 listen again")
+                          : tr("find its sound"),
+                      ConfusionShownFor);
 }
 
 void TMainForm::ShowLearnTally(const TLearnTally& tally)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/board_effects.h"
+#include "board/pair_rule.h"
 #include "board/random_source.h"
 
 namespace {
@@ -82,7 +83,7 @@ void RepairPair(TBoard& board, const TPresentList& list)
         return;
     }
     for (const TTileNumber p : list) {
-        if (p != a && board.Tiles()[p].Face() == board.Tiles()[a].Face()) {
+        if (p != a && TilesPair(board.Tiles()[p], board.Tiles()[a])) {
             ExchangePositions(board.Tiles()[b], board.Tiles()[p]);
             return;
         }

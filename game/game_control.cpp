@@ -3,9 +3,11 @@
 #include "game/game_control.h"
 
 #include "board/map_table.h"
+#include "board/pair_rule.h"
 #include "board/placement.h"
 #include "game/game_effects.h"
 #include "game/look_alikes.h"
+#include "game/sound_pair_deal.h"
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
 
@@ -62,7 +64,11 @@ void TGameControl::FormShow()
     m_deal.Start(m_firstDeal != 0 ? m_firstDeal : FreshDealNumber());
     m_effects.ShowDealNumber(m_deal.DealNumber());
     ClearRedo();
+    AssignTileKinds(m_board.Tiles(), false, m_deal.DealNumber());
     m_board.DealTiles();
+    if (LearnMode() == TLearnMode::SoundPairs) {
+        AssignSoundPairs(m_board, m_deal.DealNumber());
+    }
     DrawBoard();
     UpdateStatus();
     StartLearnGame();
@@ -132,8 +138,10 @@ void TGameControl::PressTile(TTileNumber number)
     if (hit == selected) {
         m_board.ClearSelection();
         DrawBoard();
+    } else if (selected != 0 && hit != 0 && SoundPairsPress(selected, hit)) {
+        // Sound pairs said what the press was.
     } else if (selected != 0 && hit != 0 &&
-               m_board.Tiles()[selected].Face() == m_board.Tiles()[hit].Face()) {
+               TilesPair(m_board.Tiles()[selected], m_board.Tiles()[hit])) {
         // The selected tile is not tested again: it was free when selected.
         ClearRedo();
         RemovePair(selected, hit);
@@ -147,8 +155,12 @@ void TGameControl::PressTile(TTileNumber number)
         RecordProgress({TKanaEventKind::Mismatched, selectedFace, pressedFace});
     } else if (selected == 0 && hit != 0 && !ListenPress(hit)) {
         m_board.Select(hit);
-        // Sound first: it should start as close to the press as it can.
-        m_effects.Speak(m_board.Tiles()[hit].Face());
+        m_pairMissed = false;
+        // Sound first: it should start as close to the press as it can. A
+        // kana tile of Sound pairs keeps its sound for the learner to recall.
+        if (m_board.Tiles()[hit].Kind != TTileKind::Kana) {
+            m_effects.Speak(m_board.Tiles()[hit].Face());
+        }
         DrawBoard();
     }
 }

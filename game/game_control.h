@@ -161,7 +161,8 @@ public:
 
     TLearnMode LearnMode() const;
     // The learning mode in the settings changed: the tally starts afresh on
-    // the position in play, and Listen calls its first kana (or stops calling).
+    // the position in play, and Listen calls its first kana (or stops
+    // calling). Into or out of Sound pairs, the deal starts again instead.
     void LearnModeChanged();
     // Listen: the kana called, if one is.
     std::optional<int> CalledFace() const
@@ -219,6 +220,10 @@ private:
     // true when the press was taken (a miss), false when it selects as usual.
     bool ListenPress(TTileNumber hit);
     void ListenMiss(int pressedFace);
+    // Sound pairs: a press on a free tile while another is selected. True
+    // when it was taken here (two tiles of one kind, a wrong sound); false
+    // when the pair is to be removed, or in other modes.
+    bool SoundPairsPress(TTileNumber selected, TTileNumber hit);
     std::vector<TTilePair> FreePairsOf(int face) const;
     std::vector<TCallCandidate> CallCandidates() const;
     static std::int32_t SaturatingAdd(std::int32_t value, std::int32_t increment);
@@ -264,6 +269,8 @@ private:
     TCallScheduler m_scheduler;
     TLearnTally m_tally;
     std::bitset<FaceCount> m_knownFaces;
+    // Sound pairs: the selected tile has met a wrong sound.
+    bool m_pairMissed = false;
     // Last, so that it stops before anything its report would touch goes.
     THintWorker m_hintWorker;
 };

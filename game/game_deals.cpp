@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "board/map_table.h"
+#include "board/pair_rule.h"
 #include "board/random_source.h"
 #include "game/game_effects.h"
+#include "game/sound_pair_deal.h"
 
 void TGameControl::ShuffleActionExecute()
 {
@@ -30,13 +32,17 @@ void TGameControl::NewGameActionExecute()
 
 void TGameControl::StartNewGame()
 {
+    // The tables hold deals proven under the plain rule; Sound pairs searches.
+    const bool soundPairs = LearnMode() == TLearnMode::SoundPairs;
     if (!WinnableDeals()) {
         PlayDeal(FreshDealNumber());
-    } else if (const std::optional<std::uint32_t> proven = ProvenDealNumber()) {
+    } else if (const std::optional<std::uint32_t> proven =
+                   soundPairs ? std::nullopt : ProvenDealNumber()) {
         PlayDeal(*proven);
     } else {
         PlayDeal(FirstWinnableDeal(Settings().MapNumber, FreshDealNumber(),
-                                   m_winnableBudget.DealSolve, m_winnableBudget.DealSearch));
+                                   m_winnableBudget.DealSolve, m_winnableBudget.DealSearch,
+                                   soundPairs));
     }
 }
 
@@ -92,8 +98,12 @@ void TGameControl::PlayDeal(std::uint32_t dealNumber)
     EndHintBlink();
     m_board.RestoreAllTiles();
     m_board.LoadMapPositions(Settings().MapNumber);
+    AssignTileKinds(m_board.Tiles(), false, m_deal.DealNumber());
     // The deal clears the selection; DrawBoard brings coverage and neighbours up to date.
     m_board.DealTiles();
+    if (LearnMode() == TLearnMode::SoundPairs) {
+        AssignSoundPairs(m_board, m_deal.DealNumber());
+    }
     DrawBoard();
     m_elapsedSeconds = 0;
     m_hintCount = 0;

@@ -13,6 +13,8 @@
 // Notice: the fourth panel, for a word on the position (the confusion shows there too).
 enum class TStatusPanel { TilesLeft = 0, Hints = 1, Time = 2, Notice = 3 };
 
+enum class TLearnNotice { ListenAgain, FindItsSound };
+
 class TGameEffects : public TBoardEffects {
 public:
     virtual void EnableHintAndShuffle(bool enabled) = 0;
@@ -41,8 +43,9 @@ public:
     // Listen: a kana stands called (the status bar's speaker button shows and
     // R says it again), or none does.
     virtual void ShowCall(bool called) = 0;
-    // Listen: a press on another kana than the one called; `pressed` is its face.
-    virtual void ShowListenAgain(int pressed) = 0;
+    // A word of a learning mode below the board, for a while: a call missed
+    // (`face` is the kana pressed), or two tiles of one kind in Sound pairs.
+    virtual void ShowLearnNotice(TLearnNotice notice, int face) = 0;
     // Before the winner dialog: what the game's learning mode asked and how it went.
     virtual void ShowLearnTally(const TLearnTally& tally) = 0;
     // Play has queued progress per kana. True: the window calls

@@ -22,6 +22,14 @@ TLearnMode TGameControl::LearnMode() const
 
 void TGameControl::LearnModeChanged()
 {
+    // Sound pairs changes which tiles pair: the deal starts again under the new rule.
+    const bool speakers =
+        std::any_of(m_board.Tiles().begin(), m_board.Tiles().end(),
+                    [](const TTileClass& t) { return t.Kind != TTileKind::Plain; });
+    if (speakers != (LearnMode() == TLearnMode::SoundPairs)) {
+        PlayDeal(m_deal.DealNumber());
+        return;
+    }
     StartLearnGame();
     KeepCallCurrent();
 }
@@ -145,7 +153,7 @@ void TGameControl::ListenMiss(int pressedFace)
 {
     TCall& call = *m_call;
     m_effects.SpeakPair(call.Face, pressedFace);
-    m_effects.ShowListenAgain(pressedFace);
+    m_effects.ShowLearnNotice(TLearnNotice::ListenAgain, pressedFace);
     RecordProgress({TKanaEventKind::CalledMiss, call.Face, pressedFace});
     ++m_tally.Slips[{call.Face, pressedFace}];
     if (call.Misses == 0) {

@@ -32,7 +32,7 @@ public:
     void SpeakPair(int, int) override {}
     void ShowConfusion(int, int) override {}
     void ShowCall(bool) override {}
-    void ShowListenAgain(int) override {}
+    void ShowLearnNotice(TLearnNotice, int) override {}
     void ShowLearnTally(const TLearnTally&) override {}
     bool ScheduleProgressWrite() override { return m_deferProgress; }
     void ShowStoreError(const std::string&) override {}

@@ -106,9 +106,11 @@ public:
     {
         Learning.push_back(called ? "ShowCall 1" : "ShowCall 0");
     }
-    void ShowListenAgain(int pressed) override
+    void ShowLearnNotice(TLearnNotice notice, int face) override
     {
-        Learning.push_back("ListenAgain " + std::to_string(pressed));
+        Learning.push_back(notice == TLearnNotice::ListenAgain
+                               ? "ListenAgain " + std::to_string(face)
+                               : std::string("FindItsSound"));
     }
     void ShowLearnTally(const TLearnTally& tally) override { Tally = tally; }
     void ShowStoreError(const std::string& text) override
