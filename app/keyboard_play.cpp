@@ -61,9 +61,9 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent& event)
     if (!WantsKey(event)) {
         return false;
     }
-    // Listen asks for the sound, not the spelling: R says the call again and
-    // the other letters find nothing.
-    if (m_game.LearnMode() == TLearnMode::Listen) {
+    // The learning modes ask for the sound, not the spelling: letters find
+    // nothing (a spelling would lead to the answer); in Listen R says the call again.
+    if (m_game.LearnMode() != TLearnMode::Plain) {
         if (PlainLetter(event) == 'r') {
             m_game.RepeatCall();
         }

@@ -70,9 +70,10 @@ enum class TMainAction {
     LearnPlain,
     LearnListen,
     RomajiUntilLearned,
-    RepeatCall
+    RepeatCall,
+    LearnSoundPairs
 };
-inline constexpr int MainActionCount = 24;
+inline constexpr int MainActionCount = 25;
 inline constexpr int StatusPanelCount = 4;
 // The client area at the first start: tool bar, board at scale 1, status bar.
 inline constexpr int DefaultClientWidth = 656;
@@ -136,7 +137,8 @@ public:
     // A learning mode asks for sounds: they are heard whatever Speak kana says.
     bool SpeaksAloud() const { return IsSpeaking() || m_game.LearnMode() != TLearnMode::Plain; }
     TRomajiMode RomajiMode() const { return static_cast<TRomajiMode>(m_game.Settings().Romaji); }
-    // The romanisation as the board draws it: hidden everywhere in Listen.
+    // The romanisation as the board draws it: hidden everywhere in Listen and
+    // Sound pairs, where the learner finds the sound.
     TRomajiMode DrawnRomajiMode() const;
     // The status bar's speaker button, shown while Listen calls a kana.
     QToolButton* CallButton() const { return m_callButton; }

@@ -57,6 +57,7 @@ struct TModeChoice {
 constexpr TModeChoice ModeChoices[] = {
     {TMainAction::LearnPlain, TLearnMode::Plain},
     {TMainAction::LearnListen, TLearnMode::Listen},
+    {TMainAction::LearnSoundPairs, TLearnMode::SoundPairs},
 };
 
 // How many slips the winner's line names.
@@ -114,7 +115,7 @@ void TMainForm::RefreshKnownFaces()
 
 TRomajiMode TMainForm::DrawnRomajiMode() const
 {
-    return m_game.LearnMode() == TLearnMode::Listen ? TRomajiMode::Never : RomajiMode();
+    return m_game.LearnMode() == TLearnMode::Plain ? RomajiMode() : TRomajiMode::Never;
 }
 
 void TMainForm::LearnModeActionExecute()
@@ -163,9 +164,13 @@ QString TMainForm::LearnLine(const TLearnTally& tally)
     if (tally.Mode == TLearnMode::Plain || tally.Asked == 0) {
         return {};
     }
-    QString line = tr("%1 kana heard \u00b7 %2 recalled at the first try")
-                       .arg(tally.Asked)
-                       .arg(tally.FirstTry);
+    QString line = tally.Mode == TLearnMode::Listen
+                       ? tr("%1 kana heard \u00b7 %2 recalled at the first try")
+                             .arg(tally.Asked)
+                             .arg(tally.FirstTry)
+                       : tr("%1 sounds paired \u00b7 %2 at the first try")
+                             .arg(tally.Asked)
+                             .arg(tally.FirstTry);
     std::vector<std::pair<std::pair<int, int>, int>> slips(tally.Slips.begin(), tally.Slips.end());
     // Most often first; equal counts keep the order of the faces.
     std::stable_sort(slips.begin(), slips.end(),
@@ -219,8 +224,8 @@ void TMainForm::ProgressActionExecute()
 
 QString TMainForm::ToolTipTextAt(QPoint boardPoint) const
 {
-    // Listen asks for the sound: the tiles do not name themselves.
-    if (m_game.IsPaused() || m_game.LearnMode() == TLearnMode::Listen) {
+    // Listen and Sound pairs ask for the sound: the tiles do not name themselves.
+    if (m_game.IsPaused() || m_game.LearnMode() != TLearnMode::Plain) {
         return {};
     }
     const TTileNumber tile = m_game.HitTest(boardPoint.x(), boardPoint.y());

@@ -77,7 +77,9 @@ const TMenuRow MenuRows[] = {
     {"LearnMenu",
      "&Learn",
      {TMainAction::SpeakKana,
-      TSubmenu{"ModeMenu", "&Mode", {TMainAction::LearnPlain, TMainAction::LearnListen}},
+      TSubmenu{"ModeMenu",
+               "&Mode",
+               {TMainAction::LearnPlain, TMainAction::LearnListen, TMainAction::LearnSoundPairs}},
       TSubmenu{"RomanisationMenu",
                "&Romanisation",
                {TMainAction::RomajiAlways, TMainAction::RomajiSelectedTileOnly,
@@ -171,6 +173,9 @@ void TMainForm::CreateActions()
         {TMainAction::RepeatCall, "RepeatCallAction", "Learn", QT_TR_NOOP("Say the call again"),
          QT_TR_NOOP("Say the called kana again (R)"), std::nullopt, true,
          &TMainForm::RepeatCallActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::LearnSoundPairs, "LearnSoundPairsAction", "Learn", QT_TR_NOOP("Sound pairs"),
+         QT_TR_NOOP("Pair each kana with a speaker tile of its sound"), std::nullopt, true,
+         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
     };
     for (const TActionRow& row : rows) {
         auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),

@@ -100,6 +100,10 @@ QImage PatternCell(const TImageForm& images, int backgroundIndex, int scale)
 
 bool ShowsRomaji(const TTileClass& tile, TRomajiMode mode, const TKnownFaces& known)
 {
+    // A kana tile of Sound pairs asks for its sound: never romanised.
+    if (tile.Kind == TTileKind::Kana) {
+        return false;
+    }
     switch (mode) {
     case TRomajiMode::Never:
         return false;
@@ -120,9 +124,18 @@ void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& targ
         return;
     }
     const int scale = ScaleOf(target);
+    const bool lit = tile.Selected || tile.Hinted;
+    if (tile.Kind == TTileKind::Speaker) {
+        const QImage& speaker = images.SpeakerTile(style, scale);
+        if (!speaker.isNull()) {
+            const QRect source(0, lit ? TileHeight : 0, TileWidth, TileHeight);
+            CopyOpaque(speaker, source, target, QPoint(left, top));
+            return;
+        }
+    }
     const int face = tile.Face();
     const int column = face % AtlasColumns;
-    const int row = face / AtlasColumns + (tile.Selected || tile.Hinted ? AtlasFaceRows : 0);
+    const int row = face / AtlasColumns + (lit ? AtlasFaceRows : 0);
     const QImage& atlas = !ShowsRomaji(tile, mode, known) ? images.PlainTileAtlas(style, scale)
                           : style == 0                    ? images.TileAtlas1(scale)
                                                           : images.TileAtlas2(scale);

@@ -65,6 +65,7 @@ private slots:
     void learnLineNamesTheSlips_data();
     void learnLineNamesTheSlips();
     void untilLearnedHidesOnlyKnownKana();
+    void soundPairsShowsSpeakersAndPlainKana();
 
 private:
     TGameControl& Game() { return m_form->Game(); }
@@ -114,7 +115,8 @@ void TestMainWindowListen::modeMenuIsExclusiveAndKept()
     for (const QAction* item : submenu->actions()) {
         items << item->objectName();
     }
-    QCOMPARE(items, (QStringList{"LearnPlainAction", "LearnListenAction"}));
+    QCOMPARE(items,
+             (QStringList{"LearnPlainAction", "LearnListenAction", "LearnSoundPairsAction"}));
     QVERIFY(m_form->Action(TMainAction::LearnPlain)->isChecked());
     m_form->Action(TMainAction::LearnListen)->trigger();
     QVERIFY(!m_form->Action(TMainAction::LearnPlain)->isChecked());
@@ -191,6 +193,9 @@ void TestMainWindowListen::learnLineNamesTheSlips_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("line");
     QTest::newRow("plain") << int(TLearnMode::Plain) << QString();
+    QTest::newRow("sound pairs") << int(TLearnMode::SoundPairs)
+                                 << QString::fromUtf8("46 sounds paired · 38 at the first try · "
+                                                      "slips: ぬ/め ×2, あ/お ×1, す/む ×1");
     QTest::newRow("listen") << int(TLearnMode::Listen)
                             << QString::fromUtf8("46 kana heard · 38 recalled at the first try · "
                                                  "slips: ぬ/め ×2, あ/お ×1, す/む ×1");
@@ -234,6 +239,44 @@ void TestMainWindowListen::untilLearnedHidesOnlyKnownKana()
     const TTileArray& tiles = Game().Board().Tiles();
     QVERIFY(ShowsCell(board, tiles[1], m_environment->Images().PlainTileAtlas(style)));
     QVERIFY(ShowsCell(board, tiles[69], romanised));
+}
+
+void TestMainWindowListen::soundPairsShowsSpeakersAndPlainKana()
+{
+    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    m_form->Action(TMainAction::LearnSoundPairs)->trigger();
+    QCOMPARE(m_environment->Store().Read(TSetting::LearnMode), 2U);
+    // The deal starts again under the new rule: every tile is a kana or a speaker.
+    const TTileArray& tiles = Game().Board().Tiles();
+    QCOMPARE(Game().Board().PresentCount(), TileCount);
+    const int style = Game().Settings().FaceStyle;
+    const TImageForm& images = m_environment->Images();
+    const QImage& board = m_form->BoardView()->Image();
+    const TTileClass* speaker = nullptr;
+    const TTileClass* kana = nullptr;
+    for (const TTileClass& tile : tiles) {
+        QVERIFY(tile.Kind != TTileKind::Plain);
+        if (Game().Board().IsFree(tile.Number())) {
+            (tile.Kind == TTileKind::Speaker ? speaker : kana) = &tile;
+        }
+    }
+    QVERIFY(speaker != nullptr && kana != nullptr);
+    QVERIFY(ShowsCell(board, *kana, images.PlainTileAtlas(style)));
+    const QImage shown = board.copy(TileLeft(*speaker), TileTop(*speaker), TileWidth, TileHeight);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             images.SpeakerTile(style)
+                 .copy(0, 0, TileWidth, TileHeight)
+                 .convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(m_form->ToolTipTextAt(*PointHitting(Game(), speaker->Number())), QString());
+    // Only a speaker says its kana when pressed.
+    spoken.clear();
+    PressTile(*m_form, kana->Number());
+    QCOMPARE(Spoken(spoken), QList<int>{});
+    PressTile(*m_form, kana->Number());
+    PressTile(*m_form, speaker->Number());
+    QCOMPARE(Spoken(spoken), QList<int>{speaker->Face()});
+    NewForm();
+    QVERIFY(m_form->Action(TMainAction::LearnSoundPairs)->isChecked());
 }
 
 QTEST_MAIN(TestMainWindowListen)
