@@ -19,7 +19,7 @@ namespace {
 // Several lines end in a space on purpose: each is one line of the text box.
 // The lines after the first seventeen tell what the game teaches, then the
 // commands and keys added since; the spellings typing takes follow them.
-constexpr std::array<const char*, 40> HelpLines = {
+constexpr std::array<const char*, 41> HelpLines = {
     "'Velumi' is a simple game designed to allow for rapid learning of the most basic of "
     "Japanese symbol sets.",
     "",
@@ -62,8 +62,12 @@ constexpr std::array<const char*, 40> HelpLines = {
     "answer \"o\". A kana you missed comes back later in the game, kana recalled on several "
     "days come rarely, and now and then a kana is called while one that looks like it is free "
     "too.",
-    "After a game in Listen the winner dialog adds how many kana you heard, how many you found "
-    "at the first try, and your slips (heard/pressed).",
+    "Learn > Mode > Sound pairs: two of each kana's four tiles show the kana without its "
+    "romanisation, two only a speaker, which says the kana when pressed. A pair is a kana tile and "
+    "a speaker tile of the same sound; two tiles that look alike never pair. Changing to or from "
+    "Sound pairs deals the same deal again.",
+    "After a game in Listen or Sound pairs the winner dialog adds how many kana you heard, how "
+    "many you found at the first try, and your slips (heard/pressed).",
     "Learn > Progress\u2026: each kana as not met, met (matched in play), learning or known "
     "(recalled right on two different days), its recall accuracy and when you last met it, the "
     "last 30 days as a chart, and the pairs you most often miss in recall (heard \u2192 "
