@@ -31,7 +31,12 @@ void TGameControl::HintActionExecute()
         return;
     }
     std::optional<TTilePair> pair;
-    if (!m_line.empty()) {
+    // In Listen the hint shows the kana called: any other pair would be a miss.
+    if (const std::vector<TTilePair> called =
+            m_call ? FreePairsOf(m_call->Face) : std::vector<TTilePair>{};
+        !called.empty()) {
+        pair = called.front();
+    } else if (!m_line.empty()) {
         pair = m_line.front();
     } else if (WinnableDeals()) {
         pair = m_winningLine.FirstMove(m_board, m_winnableBudget.HintSolve);

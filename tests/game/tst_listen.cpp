@@ -77,6 +77,7 @@ private slots:
     void rightFirstPressSelects();
     void wrongPressIsAMiss();
     void twoMissesLightThePair();
+    void hintShowsTheCalledPair();
     void removingTheCalledPairCallsTheNext();
     void missedKanaIsCalledAgainInTheGame();
     void plainModeCallsNothing();
@@ -166,6 +167,22 @@ void TestListen::twoMissesLightThePair()
     // A right press still counts, though not as a first try.
     PressTile(game.Test, Tile(1, 0));
     QCOMPARE(game.Logged().last(), QString("1 called_ok mode 1 ms"));
+}
+
+void TestListen::hintShowsTheCalledPair()
+{
+    // FindMove would offer face 1's pair first; the call is face 1 too, so
+    // call a later face by answering the first.
+    TListenGame game({Tile(1, 0), Tile(1, 1), Tile(1, 2), Tile(1, 3), Tile(9, 0), Tile(9, 1)});
+    PressTile(game.Test, Tile(1, 0));
+    PressTile(game.Test, Tile(1, 1));
+    // Face 1 was asked and answered right: not due again today, so 9 is called.
+    QCOMPARE(game.Test.Game.CalledFace(), std::optional<int>(9));
+    game.Test.Game.HintActionExecute();
+    const auto& tiles = game.Test.Game.Board().Tiles();
+    QVERIFY(tiles[Tile(9, 0)].Hinted && tiles[Tile(9, 1)].Hinted);
+    QVERIFY(!tiles[Tile(1, 2)].Hinted && !tiles[Tile(1, 3)].Hinted);
+    QCOMPARE(game.Test.Game.HintCount(), 1);
 }
 
 void TestListen::removingTheCalledPairCallsTheNext()
