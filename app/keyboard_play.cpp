@@ -61,6 +61,14 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent& event)
     if (!WantsKey(event)) {
         return false;
     }
+    // The learning modes ask for the sound, not the spelling: letters find
+    // nothing (a spelling would lead to the answer); in Listen R says the call again.
+    if (m_game.LearnMode() != TLearnMode::Plain) {
+        if (PlainLetter(event) == 'r') {
+            m_game.RepeatCall();
+        }
+        return true;
+    }
     TypeLetter(PlainLetter(event));
     return true;
 }

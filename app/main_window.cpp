@@ -247,7 +247,7 @@ void TMainForm::RepaintBoard()
         DrawPausedNotice(image);
     } else {
         DrawBoard(image, m_game.Board().Tiles(), settings.FaceStyle, settings.BackgroundIndex,
-                  m_images, RomajiMode());
+                  m_images, DrawnRomajiMode(), m_knownFaces);
     }
     m_boardView->SetPattern(
         PatternCell(m_images, settings.BackgroundIndex, qRound(image.devicePixelRatio())));

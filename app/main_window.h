@@ -28,6 +28,7 @@
 #include "store/kana_progress.h"
 
 class QAction;
+class QToolButton;
 class QLabel;
 class QStatusBar;
 class TAboutForm;
@@ -65,9 +66,14 @@ enum class TMainAction {
     RomajiAlways,
     RomajiSelectedTileOnly,
     RomajiNever,
-    Progress
+    Progress,
+    LearnPlain,
+    LearnListen,
+    RomajiUntilLearned,
+    RepeatCall,
+    LearnSoundPairs
 };
-inline constexpr int MainActionCount = 20;
+inline constexpr int MainActionCount = 25;
 inline constexpr int StatusPanelCount = 4;
 // The client area at the first start: tool bar, board at scale 1, status bar.
 inline constexpr int DefaultClientWidth = 656;
@@ -120,12 +126,24 @@ public:
     void Speak(int face) override;
     void SpeakPair(int first, int second) override;
     void ShowConfusion(int selected, int pressed) override;
+    void ShowCall(bool called) override;
+    void ShowLearnNotice(TLearnNotice notice, int face) override;
+    void ShowLearnTally(const TLearnTally& tally) override;
     bool ScheduleProgressWrite() override;
     void ShowStoreError(const std::string& text) override;
     void PostToGame(std::function<void()> task) override;
-    // Whether the kana are spoken.
+    // Whether the kana are spoken (Learn > Speak kana).
     bool IsSpeaking() const { return m_game.Settings().Speech; }
+    // A learning mode asks for sounds: they are heard whatever Speak kana says.
+    bool SpeaksAloud() const { return IsSpeaking() || m_game.LearnMode() != TLearnMode::Plain; }
     TRomajiMode RomajiMode() const { return static_cast<TRomajiMode>(m_game.Settings().Romaji); }
+    // The romanisation as the board draws it: hidden everywhere in Listen and
+    // Sound pairs, where the learner finds the sound.
+    TRomajiMode DrawnRomajiMode() const;
+    // The status bar's speaker button, shown while Listen calls a kana.
+    QToolButton* CallButton() const { return m_callButton; }
+    // The winner dialog's line for a game in a learning mode; empty for plain play.
+    static QString LearnLine(const TLearnTally& tally);
     // The tooltip for a point of the board image: the kana and romanisation
     // of the free tile a press there would take, else nothing.
     QString ToolTipTextAt(QPoint boardPoint) const;
@@ -159,6 +177,8 @@ private:
     void CreateWindows();
     void CreateLearnActions();
     void ShowLearnSettings();
+    // Until learned: which kana are known, read again from the progress.
+    void RefreshKnownFaces();
     // Takes and stores the settings `edit` changes; a failure is shown, the
     // change still holds for this run.
     void ChangeSettings(const TSettingsEdit& edit);
@@ -197,6 +217,8 @@ private:
     void SpeakKanaActionExecute();
     void RomajiActionExecute();
     void ProgressActionExecute();
+    void LearnModeActionExecute();
+    void RepeatCallActionExecute();
 
     const TImageForm& m_images;
     TRegOptions& m_store;
@@ -223,6 +245,8 @@ private:
     TKeyboardPlay* m_keyboard = nullptr;
     TKanaVoice* m_voice = nullptr;
     TNoticePanel* m_notice = nullptr;
+    QToolButton* m_callButton = nullptr;
+    TKnownFaces m_knownFaces;
     QMetaObject::Connection m_focusConnection;
     // The last window that had the focus; QPointer, as it may be destroyed.
     QPointer<QWindow> m_lastFocusWindow;

@@ -4,20 +4,31 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
+#include <QToolButton>
 
 #include "app/board_view.h"
+#include "app/keyboard_play.h"
 #include "app/notice_panel.h"
 #include "board/face_table.h"
+#include "dialogs/name_form.h"
 #include "dialogs/progress_form.h"
 #include "presentation/kana_voice.h"
+#include "store/store_error.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds ConfusionShownFor{2000};
+
+QString Character(int face)
+{
+    return QString::fromUtf8(FaceTable.at(static_cast<std::size_t>(face)).Character);
+}
 
 QString KanaText(int face)
 {
@@ -35,7 +46,22 @@ constexpr TRomajiChoice RomajiChoices[] = {
     {TMainAction::RomajiAlways, TRomajiMode::Always},
     {TMainAction::RomajiSelectedTileOnly, TRomajiMode::SelectedTileOnly},
     {TMainAction::RomajiNever, TRomajiMode::Never},
+    {TMainAction::RomajiUntilLearned, TRomajiMode::UntilLearned},
 };
+
+struct TModeChoice {
+    TMainAction Action;
+    TLearnMode Mode;
+};
+
+constexpr TModeChoice ModeChoices[] = {
+    {TMainAction::LearnPlain, TLearnMode::Plain},
+    {TMainAction::LearnListen, TLearnMode::Listen},
+    {TMainAction::LearnSoundPairs, TLearnMode::SoundPairs},
+};
+
+// How many slips the winner's line names.
+constexpr int SlipsNamed = 3;
 
 } // namespace
 
@@ -48,6 +74,12 @@ void TMainForm::CreateLearnActions()
         Action(choice.Action)->setCheckable(true);
         group->addAction(Action(choice.Action));
     }
+    auto* modes = new QActionGroup(this);
+    modes->setExclusive(true);
+    for (const TModeChoice& choice : ModeChoices) {
+        Action(choice.Action)->setCheckable(true);
+        modes->addAction(Action(choice.Action));
+    }
 }
 
 void TMainForm::ShowLearnSettings()
@@ -56,6 +88,103 @@ void TMainForm::ShowLearnSettings()
     for (const TRomajiChoice& choice : RomajiChoices) {
         Action(choice.Action)->setChecked(choice.Mode == RomajiMode());
     }
+    for (const TModeChoice& choice : ModeChoices) {
+        Action(choice.Action)->setChecked(choice.Mode == m_game.LearnMode());
+    }
+    RefreshKnownFaces();
+}
+
+void TMainForm::RefreshKnownFaces()
+{
+    if (RomajiMode() != TRomajiMode::UntilLearned) {
+        return;
+    }
+    TKnownFaces known;
+    // Unreadable progress shows every romanisation: nothing is known for sure.
+    try {
+        const auto mastery = m_kanaProgress.ReadMastery();
+        for (std::size_t face = 0; face < mastery.size(); ++face) {
+            known.set(face, mastery[face].Known);
+        }
+    } catch (const TStoreError&) {
+        known.reset();
+    }
+    m_knownFaces = known;
+    m_game.SetKnownFaces(known);
+}
+
+TRomajiMode TMainForm::DrawnRomajiMode() const
+{
+    return m_game.LearnMode() == TLearnMode::Plain ? RomajiMode() : TRomajiMode::Never;
+}
+
+void TMainForm::LearnModeActionExecute()
+{
+    TLearnMode mode = m_game.LearnMode();
+    for (const TModeChoice& choice : ModeChoices) {
+        if (Action(choice.Action)->isChecked()) {
+            mode = choice.Mode;
+        }
+    }
+    if (mode == m_game.LearnMode()) {
+        return;
+    }
+    ChangeSettings(
+        [mode](TGameSettings& settings) { settings.LearnMode = static_cast<std::uint8_t>(mode); });
+    m_keyboard->Reset();
+    m_game.LearnModeChanged();
+    RepaintBoard();
+}
+
+void TMainForm::RepeatCallActionExecute()
+{
+    m_game.RepeatCall();
+}
+
+void TMainForm::ShowCall(bool called)
+{
+    m_callButton->setVisible(called);
+}
+
+void TMainForm::ShowLearnNotice(TLearnNotice notice, int face)
+{
+    m_notice->ShowFor(notice == TLearnNotice::ListenAgain
+                          ? KanaText(face) + tr(" \u2014 listen again")
+                          : tr("find its sound"),
+                      ConfusionShownFor);
+}
+
+void TMainForm::ShowLearnTally(const TLearnTally& tally)
+{
+    m_nameForm->SetLearnLine(LearnLine(tally));
+}
+
+QString TMainForm::LearnLine(const TLearnTally& tally)
+{
+    if (tally.Mode == TLearnMode::Plain || tally.Asked == 0) {
+        return {};
+    }
+    QString line = tally.Mode == TLearnMode::Listen
+                       ? tr("%1 kana heard \u00b7 %2 recalled at the first try")
+                             .arg(tally.Asked)
+                             .arg(tally.FirstTry)
+                       : tr("%1 sounds paired \u00b7 %2 at the first try")
+                             .arg(tally.Asked)
+                             .arg(tally.FirstTry);
+    std::vector<std::pair<std::pair<int, int>, int>> slips(tally.Slips.begin(), tally.Slips.end());
+    // Most often first; equal counts keep the order of the faces.
+    std::stable_sort(slips.begin(), slips.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList named;
+    for (std::size_t index = 0; index < slips.size() && index < SlipsNamed; ++index) {
+        const auto& [faces, count] = slips[index];
+        named
+            << tr("%1/%2 \u00d7%3").arg(Character(faces.first), Character(faces.second)).arg(count);
+    }
+    if (!named.isEmpty()) {
+        line += tr(" \u00b7 slips: %1").arg(named.join(QStringLiteral(", ")));
+    }
+    return line;
 }
 
 void TMainForm::SpeakKanaActionExecute()
@@ -77,6 +206,7 @@ void TMainForm::RomajiActionExecute()
     }
     ChangeSettings(
         [mode](TGameSettings& settings) { settings.Romaji = static_cast<std::uint8_t>(mode); });
+    RefreshKnownFaces();
     RepaintBoard();
 }
 
@@ -94,7 +224,8 @@ void TMainForm::ProgressActionExecute()
 
 QString TMainForm::ToolTipTextAt(QPoint boardPoint) const
 {
-    if (m_game.IsPaused()) {
+    // Listen and Sound pairs ask for the sound: the tiles do not name themselves.
+    if (m_game.IsPaused() || m_game.LearnMode() != TLearnMode::Plain) {
         return {};
     }
     const TTileNumber tile = m_game.HitTest(boardPoint.x(), boardPoint.y());
@@ -118,14 +249,14 @@ void TMainForm::SpeakFace(int face)
 
 void TMainForm::Speak(int face)
 {
-    if (IsSpeaking()) {
+    if (SpeaksAloud()) {
         SpeakFace(face);
     }
 }
 
 void TMainForm::SpeakPair(int first, int second)
 {
-    if (IsSpeaking()) {
+    if (SpeaksAloud()) {
         emit SpeechRequested(first);
         emit SpeechRequested(second);
         Voice().SpeakTwo(first, second);

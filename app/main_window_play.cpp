@@ -28,6 +28,7 @@ void TMainForm::ShowDealNumber(std::uint32_t dealNumber)
 {
     setWindowTitle(tr("Velumi \u2014 deal %1").arg(dealNumber));
     m_keyboard->Reset();
+    RefreshKnownFaces();
 }
 
 void TMainForm::ShowPaused(bool paused)

@@ -14,8 +14,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/board_view.h"
@@ -82,10 +84,13 @@ const TMenuRow MenuRows[] = {
     {"LearnMenu",
      QT_TRANSLATE_NOOP("TMainForm", "&Learn"),
      {TMainAction::SpeakKana,
+      TSubmenu{"ModeMenu",
+               QT_TRANSLATE_NOOP("TMainForm", "&Mode"),
+               {TMainAction::LearnPlain, TMainAction::LearnListen, TMainAction::LearnSoundPairs}},
       TSubmenu{"RomanisationMenu",
                QT_TRANSLATE_NOOP("TMainForm", "&Romanisation"),
                {TMainAction::RomajiAlways, TMainAction::RomajiSelectedTileOnly,
-                TMainAction::RomajiNever}},
+                TMainAction::RomajiNever, TMainAction::RomajiUntilLearned}},
       TSeparator{}, TMainAction::Progress}},
     {"HelpMenu",
      QT_TRANSLATE_NOOP("TMainForm", "&Help"),
@@ -185,6 +190,21 @@ void TMainForm::CreateActions()
         {TMainAction::Progress, "ProgressAction", "Learn", QT_TR_NOOP("&Progress\u2026"),
          QT_TR_NOOP("How well you know each kana"), std::nullopt, true,
          &TMainForm::ProgressActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::LearnPlain, "LearnPlainAction", "Learn", QT_TR_NOOP("&Plain"),
+         QT_TR_NOOP("Match the tiles by their pictures"), std::nullopt, true,
+         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::LearnListen, "LearnListenAction", "Learn", QT_TR_NOOP("&Listen"),
+         QT_TR_NOOP("Find the kana the game calls"), std::nullopt, true,
+         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::RomajiUntilLearned, "RomajiUntilLearnedAction", "Learn",
+         QT_TR_NOOP("&Until learned"), QT_TR_NOOP("Show the romanisation until you know the kana"),
+         std::nullopt, true, &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::RepeatCall, "RepeatCallAction", "Learn", QT_TR_NOOP("Say the call again"),
+         QT_TR_NOOP("Say the called kana again (R)"), std::nullopt, true,
+         &TMainForm::RepeatCallActionExecute, Keys::UnknownKey, ""},
+        {TMainAction::LearnSoundPairs, "LearnSoundPairsAction", "Learn", QT_TR_NOOP("&Sound pairs"),
+         QT_TR_NOOP("Pair each kana with a speaker tile of its sound"), std::nullopt, true,
+         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
     };
     for (const TActionRow& row : rows) {
         auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),
@@ -291,6 +311,16 @@ void TMainForm::CreateStatusBar()
         statusBar->addWidget(label);
         m_panels[index] = label;
     }
+    // Listen's call, said again on a click; shown only while a kana is called.
+    m_callButton = new QToolButton;
+    m_callButton->setObjectName(QStringLiteral("CallButton"));
+    m_callButton->setDefaultAction(Action(TMainAction::RepeatCall));
+    m_callButton->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    m_callButton->setAutoRaise(true);
+    m_callButton->setFocusPolicy(Qt::NoFocus);
+    m_callButton->setFixedHeight(StatusBarHeight);
+    m_callButton->hide();
+    statusBar->addPermanentWidget(m_callButton);
     m_typedPanel = new QLabel;
     m_typedPanel->setObjectName(QStringLiteral("TypedPanel"));
     m_typedPanel->setFixedWidth(TypedPanelWidth);

@@ -2,6 +2,7 @@
 #include "board/board.h"
 
 #include "board/free_rule.h"
+#include "board/pair_rule.h"
 
 void TBoard::MarkCovered()
 {
@@ -63,7 +64,7 @@ std::optional<TTilePair> TBoard::FindMove() const
         }
         for (int j = i + 1; j <= TileCount; ++j) {
             const auto second = static_cast<TTileNumber>(j);
-            if (m_tiles[j].Face() == m_tiles[i].Face() && IsFree(second)) {
+            if (TilesPair(m_tiles[j], m_tiles[i]) && IsFree(second)) {
                 return TTilePair{first, second};
             }
         }

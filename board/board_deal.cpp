@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/pair_rule.h"
 #include "board/random_source.h"
 
 namespace {
@@ -81,7 +82,7 @@ void RepairPair(TBoard& board, const TPresentList& list)
         return;
     }
     for (const TTileNumber p : list) {
-        if (p != a && board.Tiles()[p].Face() == board.Tiles()[a].Face()) {
+        if (p != a && TilesPair(board.Tiles()[p], board.Tiles()[a])) {
             ExchangePositions(board.Tiles()[b], board.Tiles()[p]);
             return;
         }

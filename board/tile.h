@@ -10,6 +10,11 @@ inline constexpr int FaceCount = 46;
 inline constexpr int MapCount = 7;
 inline constexpr int TilesPerFace = TileCount / FaceCount;
 
+// What a tile shows in Sound pairs: its kana without romanisation, or only a
+// speaker that plays the kana's sound. Plain tiles are those of every other
+// mode. Which kinds pair is the rule of board/pair_rule.h.
+enum class TTileKind : std::uint8_t { Plain, Kana, Speaker };
+
 /*
  * Board coordinates, used by every part of the game:
  *   X grows to the right, Y grows downwards, both in half-tile units
@@ -34,6 +39,7 @@ public:
     bool Present = true;
     bool Selected = false;
     bool Hinted = false;
+    TTileKind Kind = TTileKind::Plain;
 
 private:
     TTileNumber m_number = 0;

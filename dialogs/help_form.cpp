@@ -21,7 +21,7 @@ namespace {
 // Several lines end in a space on purpose: each is one line of the text box.
 // The lines after the first seventeen tell what the game teaches, then the
 // commands and keys added since; the spellings typing takes follow them.
-constexpr std::array<const char*, 38> HelpLines = {
+constexpr std::array<const char*, 41> HelpLines = {
     QT_TRANSLATE_NOOP(
         "THelpForm",
         "'Velumi' is a simple game designed to allow for rapid learning of the most basic of "
@@ -77,14 +77,39 @@ constexpr std::array<const char*, 38> HelpLines = {
     QT_TRANSLATE_NOOP(
         "THelpForm",
         "Learn > Romanisation: the Latin letters on the tiles are shown on every tile (Always), on "
-        "the selected tile only, or Never."),
+        "the selected tile only, Never, or Until learned: on a kana's tiles until Progress counts "
+        "it "
+        "as known."),
+    QT_TRANSLATE_NOOP(
+        "THelpForm",
+        "Learn > Mode: Plain is the game as it always was. In Listen the tiles show no "
+        "romanisation "
+        "and the game says a kana that has a free pair: find it by its sound. R, or the speaker "
+        "button at the right of the status bar, says it again; typed letters then find no tile. A "
+        "press on another kana removes nothing: you hear the call, then the kana you pressed. "
+        "After "
+        "two misses the pair blinks as a hint does, and counts as a hint. \u304a and \u3092 both "
+        "answer \"o\". A kana you missed comes back later in the game, kana recalled on several "
+        "days come rarely, and now and then a kana is called while one that looks like it is free "
+        "too."),
+    QT_TRANSLATE_NOOP(
+        "THelpForm",
+        "Learn > Mode > Sound pairs: two of each kana's four tiles show the kana without its "
+        "romanisation, two only a speaker, which says the kana when pressed. A pair is a kana tile "
+        "and "
+        "a speaker tile of the same sound; two tiles that look alike never pair. Changing to or "
+        "from "
+        "Sound pairs deals the same deal again."),
+    QT_TRANSLATE_NOOP(
+        "THelpForm",
+        "After a game in Listen or Sound pairs the winner dialog adds how many kana you heard, how "
+        "many you found at the first try, and your slips (heard/pressed)."),
     QT_TRANSLATE_NOOP(
         "THelpForm",
         "Learn > Progress\u2026: each kana as not met, met (matched in play), learning or known "
         "(recalled right on two different days), its recall accuracy and when you last met it, the "
-        "last 30 days as a chart, and the pairs you most often miss in recall. Click a kana to "
-        "hear "
-        "it."),
+        "last 30 days as a chart, and the pairs you most often miss in recall (heard \u2192 "
+        "pressed). Click a kana to hear it."),
     QT_TRANSLATE_NOOP("THelpForm",
                       "Rest the pointer on a free tile to see its kana and its romanisation."),
     QT_TRANSLATE_NOOP("THelpForm", "While the romanisation is hidden, its tooltip and typing it to "

@@ -45,6 +45,7 @@ constexpr int ButtonsGap = 27;
 constexpr int AcceptIndent = 8;
 constexpr int CancelGap = 29;
 constexpr int BottomMargin = 6;
+constexpr int LearnLineGap = 4;
 // The bevel lies this far around the controls, and 20 below the edit.
 constexpr int BevelMargin = 8;
 constexpr int BevelRightRoom = 2;
@@ -124,6 +125,12 @@ TNameForm::TNameForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     setTabOrder(m_nameEdit, m_accept);
     setTabOrder(m_accept, m_cancel);
     m_nameEdit->setFocus();
+    m_learnLabel = MakeLabel(*this, QStringLiteral("LearnLabel"), QString());
+    m_learnLabel->setTextFormat(Qt::PlainText);
+    m_learnLabel->setWordWrap(true);
+    m_learnLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_learnLabel->setContentsMargins(0, LearnLineGap, 0, 0);
+    m_learnLabel->hide();
     CreateLayout(icon);
     FitToTexts();
     SetUpLaidOutWindow(*this, Title(), size());
@@ -154,6 +161,8 @@ void TNameForm::CreateLayout(QWidget* icon)
     buttons->addWidget(m_cancel);
     buttons->addStretch();
     m_grid->addLayout(buttons, 4, 0, 1, 2);
+    // A learning mode's line, under the buttons; hidden (and taking no room) in plain play.
+    m_grid->addWidget(m_learnLabel, 5, 0, 1, 2);
     m_grid->setColumnStretch(1, 1);
 }
 
@@ -206,6 +215,18 @@ void TNameForm::SetResult(const QString& scoreText, std::int32_t hintCount, cons
     m_scoreText = scoreText;
     m_hintCount = hintCount;
     m_mapName = mapName;
+}
+
+void TNameForm::SetLearnLine(const QString& line)
+{
+    m_learnLabel->setText(line);
+    m_learnLabel->setVisible(!line.isEmpty());
+    FitToTexts();
+}
+
+QString TNameForm::LearnLine() const
+{
+    return m_learnLabel->text();
 }
 
 void TNameForm::FormShow()

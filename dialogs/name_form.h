@@ -28,6 +28,10 @@ public:
     const QString& ScoreText() const { return m_scoreText; }
     std::int32_t HintCount() const { return m_hintCount; }
     const QString& MapName() const { return m_mapName; }
+    // One more line under the buttons: what a learning mode asked and how it
+    // went; none when empty (plain play).
+    void SetLearnLine(const QString& line);
+    QString LearnLine() const;
 
 public slots:
     // Store failures propagate to the caller; the dialog stays open.
@@ -54,6 +58,7 @@ private:
     QString m_mapName;
     QLabel* m_congratsLabel = nullptr;
     QLabel* m_nameLabel = nullptr;
+    QLabel* m_learnLabel = nullptr;
     QLineEdit* m_nameEdit = nullptr;
     QPushButton* m_accept = nullptr;
     QPushButton* m_cancel = nullptr;

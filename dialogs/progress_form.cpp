@@ -266,7 +266,7 @@ void TProgressForm::CreatePanel(QVBoxLayout& panel)
     m_detailLabel->setMinimumHeight(DetailLines * fontMetrics().lineSpacing());
     panel.addWidget(m_detailLabel);
     panel.addSpacing(PanelSectionGap);
-    auto* heading = new QLabel(tr("Most often confused in recall:"), this);
+    auto* heading = new QLabel(tr("Most often missed (heard \u2192 pressed):"), this);
     heading->setWordWrap(true);
     panel.addWidget(heading);
     panel.addSpacing(LegendGap);
@@ -307,7 +307,7 @@ void TProgressForm::Refresh()
     try {
         const auto totals = m_progress.ReadAll();
         const auto mastery = m_progress.ReadMastery();
-        const auto pairs = m_progress.MostConfused(ShownPairs);
+        const auto pairs = m_progress.MostMissed(ShownPairs);
         const QDate today = QDate::currentDate();
         const auto days = m_progress.ReadDays(
             QDateTime(today.addDays(1 - ChartDays), QTime(0, 0)).toMSecsSinceEpoch());
@@ -315,9 +315,9 @@ void TProgressForm::Refresh()
         m_mastery = mastery;
         m_chart->SetDays(days, today);
         QStringList lines;
-        for (const TConfusedPair& pair : pairs) {
-            lines << QStringLiteral("%1 / %2  %3\u00d7")
-                         .arg(Kana(pair.FaceA), Kana(pair.FaceB))
+        for (const TMissedPair& pair : pairs) {
+            lines << tr("%1 \u2192 %2  %3\u00d7")
+                         .arg(Kana(pair.Heard), Kana(pair.Pressed))
                          .arg(pair.Count);
         }
         m_confusedLabel->setText(lines.isEmpty() ? tr("none yet") : lines.join('\n'));

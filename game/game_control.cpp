@@ -3,8 +3,11 @@
 #include "game/game_control.h"
 
 #include "board/map_table.h"
+#include "board/pair_rule.h"
 #include "board/placement.h"
 #include "game/game_effects.h"
+#include "game/look_alikes.h"
+#include "game/sound_pair_deal.h"
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
 
@@ -56,9 +59,15 @@ void TGameControl::DealFirstGame()
     m_deal.Start(m_firstDeal != 0 ? m_firstDeal : FreshDealNumber());
     m_effects.ShowDealNumber(m_deal.DealNumber());
     ClearRedo();
-    ReportDeal(m_board.DealTiles());
+    AssignTileKinds(m_board.Tiles(), false, m_deal.DealNumber());
+    const TDealOutcome outcome = m_board.DealTiles();
+    if (LearnMode() == TLearnMode::SoundPairs) {
+        AssignSoundPairs(m_board, m_deal.DealNumber());
+    }
+    ReportDeal(outcome);
     DrawBoard();
     UpdateStatus();
+    StartLearnGame();
     PositionChanged(std::nullopt);
 }
 
@@ -125,8 +134,10 @@ void TGameControl::PressTile(TTileNumber number)
     if (hit == selected) {
         m_board.ClearSelection();
         DrawBoard();
+    } else if (selected != 0 && hit != 0 && SoundPairsPress(selected, hit)) {
+        // Sound pairs said what the press was.
     } else if (selected != 0 && hit != 0 &&
-               m_board.Tiles()[selected].Face() == m_board.Tiles()[hit].Face()) {
+               TilesPair(m_board.Tiles()[selected], m_board.Tiles()[hit])) {
         // The selected tile is not tested again: it was free when selected.
         ClearRedo();
         RemovePair(selected, hit);
@@ -138,10 +149,14 @@ void TGameControl::PressTile(TTileNumber number)
         m_effects.SpeakPair(selectedFace, pressedFace);
         m_effects.ShowConfusion(selectedFace, pressedFace);
         RecordProgress({TKanaEventKind::Mismatched, selectedFace, pressedFace});
-    } else if (selected == 0 && hit != 0) {
+    } else if (selected == 0 && hit != 0 && !ListenPress(hit)) {
         m_board.Select(hit);
-        // Sound first: it should start as close to the press as it can.
-        m_effects.Speak(m_board.Tiles()[hit].Face());
+        m_pairMissed = false;
+        // Sound first: it should start as close to the press as it can. A
+        // kana tile of Sound pairs keeps its sound for the learner to recall.
+        if (m_board.Tiles()[hit].Kind != TTileKind::Kana) {
+            m_effects.Speak(m_board.Tiles()[hit].Face());
+        }
         DrawBoard();
     }
 }
@@ -151,7 +166,15 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     if (m_blink.Involves(first) || m_blink.Involves(second)) {
         EndHintBlink();
     }
-    m_effects.Speak(m_board.Tiles()[first].Face());
+    const int face = m_board.Tiles()[first].Face();
+    if (m_call && SameSound(face, m_call->Face)) {
+        // Answered: the next kana is called, after this one is heard.
+        ++m_tally.Asked;
+        m_call.reset();
+        m_sayFirst = face;
+    } else {
+        m_effects.Speak(face);
+    }
     m_board.UndoStack().Push(TTilePair{first, second});
     m_effects.EnableUndo(true);
     m_board.ClearSelection();
@@ -162,7 +185,6 @@ void TGameControl::RemovePair(TTileNumber first, TTileNumber second)
     DrawBoard();
     PositionChanged(TTilePair{first, second});
     // A redo removes the pair again, and counts again: it is played once more.
-    const int face = m_board.Tiles()[first].Face();
     RecordProgress({TKanaEventKind::Matched, face});
     const int left = m_board.PresentCount();
     if (left >= 1 && left <= 9 && m_board.IsLostPosition()) {
@@ -200,6 +222,7 @@ void TGameControl::Win()
     m_effects.EnableUndo(false);
     m_effects.EnableHintAndShuffle(false);
     m_effects.EnableGameTimer(false);
+    m_effects.ShowLearnTally(m_tally);
     m_effects.ShowWinner(scoreText, hints, mapName);
 }
 

@@ -2,6 +2,7 @@
 // the game clock. Plain C++; the main window owns it and delegates to it.
 #pragma once
 
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -12,10 +13,12 @@
 
 #include "board/board.h"
 #include "board/undo_stack.h"
+#include "game/call_scheduler.h"
 #include "game/deal_source.h"
 #include "game/game_settings.h"
 #include "game/hint_blink.h"
 #include "game/hint_worker.h"
+#include "game/learn_tally.h"
 #include "game/progress_recorder.h"
 #include "game/proven_deals.h"
 #include "game/winnable_deal.h"
@@ -153,10 +156,30 @@ public:
     // Takes the romanisation setting (0 never, 1 selected tile only, 2
     // always) without storing it, as SetSettings does.
     void SetRomaji(int romaji);
+    // The kana the learner knows, by face (kana_mastery): in "until learned"
+    // their romanisation is hidden, so looking one up is a peek.
+    void SetKnownFaces(const std::bitset<FaceCount>& known) { m_knownFaces = known; }
     // The player looked up the romanisation of this tile (its tooltip, or
     // typed to find it): logged as a peek when the board hides it.
     void RomajiLookedUp(TTileNumber tile);
     std::string NextElapsedText();
+
+    TLearnMode LearnMode() const;
+    // The learning mode in the settings changed: the tally starts afresh on
+    // the position in play, and Listen calls its first kana (or stops
+    // calling). Into or out of Sound pairs, the deal starts again instead.
+    void LearnModeChanged();
+    // Listen: the kana called, if one is.
+    std::optional<int> CalledFace() const
+    {
+        return m_call ? std::optional(m_call->Face) : std::nullopt;
+    }
+    // Listen: says the call again (R, the status bar's speaker button).
+    void RepeatCall();
+    const TLearnTally& Tally() const { return m_tally; }
+    // Takes the recall history the calls are scheduled by (tests; a game
+    // with a store reads it from there at each new game).
+    void SetRecallHistory(const TRecallHistory& history) { m_scheduler.Load(history); }
 
     // H:MM:SS with unpadded, unlimited hours; negative counts show as 0:00:00.
     static std::string ClockText(std::int32_t seconds);
@@ -185,9 +208,30 @@ private:
         int Face = 0;
         // The other face, for the kinds that have one (a mismatch: the pressed face).
         int OtherFace = 0;
+        // The reaction time, where one is measured.
+        std::optional<std::int64_t> Ms{};
     };
     // Queues one event and asks the window to write it after the repaint.
     void RecordProgress(const TProgressEvent& event);
+    // Lights this pair as a hint does and charges for it; speaks its kana
+    // unless the caller has just had it said.
+    void ShowHint(const TTilePair& pair, bool speak);
+    // Listen. A new game: the tally and the calls start afresh.
+    void StartLearnGame();
+    // After any change of position: a call whose kana has no free pair left
+    // gives way to the next; with none standing, the next kana is called.
+    void KeepCallCurrent();
+    void CallNext();
+    // A press on a free tile with nothing selected while a kana is called:
+    // true when the press was taken (a miss), false when it selects as usual.
+    bool ListenPress(TTileNumber hit);
+    void ListenMiss(int pressedFace);
+    // Sound pairs: a press on a free tile while another is selected. True
+    // when it was taken here (two tiles of one kind, a wrong sound); false
+    // when the pair is to be removed, or in other modes.
+    bool SoundPairsPress(TTileNumber selected, TTileNumber hit);
+    std::vector<TTilePair> FreePairsOf(int face) const;
+    std::vector<TCallCandidate> CallCandidates() const;
     static std::int32_t SaturatingAdd(std::int32_t value, std::int32_t increment);
 
     // Declared before the board, which keeps a reference to it.
@@ -210,6 +254,22 @@ private:
     bool m_noticeShown = false;
     std::span<const TProvenDealTable> m_provenDeals{ProvenDealTables};
     unsigned m_reportedTableFaults = 0;
+    // The kana Listen has called, since when, how often it was missed and
+    // whether its right answer has been logged.
+    struct TCall {
+        int Face = 0;
+        std::chrono::steady_clock::time_point Since;
+        int Misses = 0;
+        bool Answered = false;
+    };
+    std::optional<TCall> m_call;
+    // Said before the next call: the kana of the pair just removed.
+    std::optional<int> m_sayFirst;
+    TCallScheduler m_scheduler;
+    TLearnTally m_tally;
+    std::bitset<FaceCount> m_knownFaces;
+    // Sound pairs: the selected tile has met a wrong sound.
+    bool m_pairMissed = false;
     // Last, so that it stops before anything its report would touch goes.
     THintWorker m_hintWorker;
 };

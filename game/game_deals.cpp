@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "board/map_table.h"
+#include "board/pair_rule.h"
 #include "board/random_source.h"
 #include "game/game_effects.h"
+#include "game/sound_pair_deal.h"
 
 void TGameControl::Shuffle()
 {
@@ -28,13 +30,17 @@ void TGameControl::NewGame()
 
 void TGameControl::StartNewGame()
 {
+    // The tables hold deals proven under the plain rule; Sound pairs searches.
+    const bool soundPairs = LearnMode() == TLearnMode::SoundPairs;
     if (!WinnableDeals()) {
         PlayDeal(FreshDealNumber());
-    } else if (const std::optional<std::uint32_t> proven = ProvenDealNumber()) {
+    } else if (const std::optional<std::uint32_t> proven =
+                   soundPairs ? std::nullopt : ProvenDealNumber()) {
         PlayDeal(*proven);
     } else {
         PlayDeal(FirstWinnableDeal(Settings().MapNumber, FreshDealNumber(),
-                                   m_winnableBudget.DealSolve, m_winnableBudget.DealSearch));
+                                   m_winnableBudget.DealSolve, m_winnableBudget.DealSearch,
+                                   soundPairs));
     }
 }
 
@@ -88,13 +94,19 @@ void TGameControl::PlayDeal(std::uint32_t dealNumber)
     m_deal.Start(dealNumber < 1 ? 1 : dealNumber > MaxDealNumber ? MaxDealNumber : dealNumber);
     m_effects.ShowDealNumber(m_deal.DealNumber());
     EndHintBlink();
+    AssignTileKinds(m_board.Tiles(), false, m_deal.DealNumber());
     // The deal clears the selection; DrawBoard brings coverage and neighbours up to date.
-    ReportDeal(m_board.DealMap(Settings().MapNumber));
+    const TDealOutcome outcome = m_board.DealMap(Settings().MapNumber);
+    if (LearnMode() == TLearnMode::SoundPairs) {
+        AssignSoundPairs(m_board, m_deal.DealNumber());
+    }
+    ReportDeal(outcome);
     DrawBoard();
     m_elapsedSeconds = 0;
     m_hintCount = 0;
     UpdateStatus();
     m_effects.EnableHintAndShuffle(true);
     m_effects.EnableGameTimer(true);
+    StartLearnGame();
     PositionChanged(std::nullopt);
 }

@@ -8,8 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "game/learn_tally.h"
+
 // Notice: the fourth panel, for a word on the position (the confusion shows there too).
 enum class TStatusPanel { TilesLeft = 0, Hints = 1, Time = 2, Notice = 3 };
+
+enum class TLearnNotice { ListenAgain, FindItsSound };
 
 class TGameEffects {
 public:
@@ -42,6 +46,14 @@ public:
     // Shows for a moment, without a modal box, both kana of a press on the
     // wrong face: `selected` is the selected tile's face, `pressed` the other.
     virtual void ShowConfusion(int selected, int pressed) = 0;
+    // Listen: a kana stands called (the status bar's speaker button shows and
+    // R says it again), or none does.
+    virtual void ShowCall(bool called) = 0;
+    // A word of a learning mode below the board, for a while: a call missed
+    // (`face` is the kana pressed), or two tiles of one kind in Sound pairs.
+    virtual void ShowLearnNotice(TLearnNotice notice, int face) = 0;
+    // Before the winner dialog: what the game's learning mode asked and how it went.
+    virtual void ShowLearnTally(const TLearnTally& tally) = 0;
     // Play has queued progress per kana. True: the window calls
     // TGameControl::FlushProgress once the board has been repainted, so that a
     // write never delays the picture. False (a window that cannot): the rules

@@ -21,7 +21,12 @@ void TGameControl::Hint()
         return;
     }
     std::optional<TTilePair> pair;
-    if (!m_line.empty()) {
+    // In Listen the hint shows the kana called: any other pair would be a miss.
+    if (const std::vector<TTilePair> called =
+            m_call ? FreePairsOf(m_call->Face) : std::vector<TTilePair>{};
+        !called.empty()) {
+        pair = called.front();
+    } else if (!m_line.empty()) {
         pair = m_line.front();
     } else if (WinnableDeals()) {
         pair = m_winningLine.FirstMove(m_board, m_winnableBudget.HintSolve);
@@ -33,13 +38,20 @@ void TGameControl::Hint()
         m_effects.ShowInformation(NoMovesText);
         return;
     }
+    ShowHint(*pair, true);
+}
+
+void TGameControl::ShowHint(const TTilePair& pair, bool speak)
+{
     m_elapsedSeconds = SaturatingAdd(m_elapsedSeconds, HintPenaltySeconds);
     m_hintCount = SaturatingAdd(m_hintCount, 1);
     UpdateStatus();
-    m_blink.Start(*pair, Settings().HintSpeed);
+    m_blink.Start(pair, Settings().HintSpeed);
     // Both tiles of a pair share one face: it is spoken once.
-    const int face = m_board.Tiles()[pair->First].Face();
-    m_effects.Speak(face);
+    const int face = m_board.Tiles()[pair.First].Face();
+    if (speak) {
+        m_effects.Speak(face);
+    }
     RecordProgress({TProgressEvent::TKind::Hinted, face, 0});
 }
 
@@ -66,6 +78,7 @@ void TGameControl::PositionChanged(std::optional<TTilePair> played)
 {
     ++m_generation;
     ClearNotice();
+    KeepCallCurrent();
     const bool onLine =
         played && !m_line.empty() &&
         ((m_line.front().First == played->First && m_line.front().Second == played->Second) ||

@@ -9,6 +9,7 @@ namespace {
 // The romanisation settings, as stored.
 constexpr int RomajiNever = 0;
 constexpr int RomajiSelectedTileOnly = 1;
+constexpr int RomajiUntilLearned = 3;
 
 bool HasOtherFace(TKanaEventKind kind)
 {
@@ -21,7 +22,9 @@ void TGameControl::RecordProgress(const TProgressEvent& event)
 {
     TKanaEvent logged;
     logged.Game = m_deal.Starts();
+    logged.Mode = Settings().LearnMode;
     logged.Romaji = Settings().Romaji;
+    logged.Ms = event.Ms;
     logged.Face = event.Face;
     logged.Kind = event.Kind;
     if (HasOtherFace(event.Kind)) {
@@ -36,8 +39,10 @@ void TGameControl::RomajiLookedUp(TTileNumber tile)
         return;
     }
     const TTileClass& looked = m_board.Tiles()[tile];
-    const bool hidden = Settings().Romaji == RomajiNever ||
-                        (Settings().Romaji == RomajiSelectedTileOnly && !looked.Selected);
+    const int romaji = Settings().Romaji;
+    const bool hidden = romaji == RomajiNever || LearnMode() == TLearnMode::Listen ||
+                        (romaji == RomajiSelectedTileOnly && !looked.Selected) ||
+                        (romaji == RomajiUntilLearned && m_knownFaces.test(looked.Face()));
     if (hidden) {
         RecordProgress({TKanaEventKind::Peeked, looked.Face()});
     }

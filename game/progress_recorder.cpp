@@ -76,3 +76,17 @@ void TProgressRecorder::Flush()
         }
     }
 }
+
+std::optional<TRecallHistory> TProgressRecorder::ReadRecalls()
+{
+    if (!m_progress) {
+        return std::nullopt;
+    }
+    Flush();
+    try {
+        return m_progress->ReadRecalls();
+    } catch (const TStoreError&) {
+        // The calls then follow this run's answers only; the write path tells the failure.
+        return std::nullopt;
+    }
+}

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "store/kana_event.h"
+#include "store/kana_progress.h"
 
 class TGameEffects;
-class TKanaProgress;
 
 class TProgressRecorder {
 public:
@@ -33,6 +33,9 @@ public:
     // How long the window waits before Flush: nothing after a quiet second,
     // else the rest of the second since the last write.
     std::chrono::milliseconds WriteDelay() const;
+    // The recalls logged so far (what is queued written first); nothing
+    // without a store or when it cannot be read.
+    std::optional<TRecallHistory> ReadRecalls();
     // A new game: a failure is told again.
     void NewGame() { m_failureShown = false; }
 

@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "board/board.h"
+#include "board/numbered_deal.h"
+#include "board/pair_rule.h"
 #include "board/random_source.h"
 #include "game/game_control.h"
+#include "game/sound_pair_deal.h"
 #include "solver/cpu_clock.h"
 #include "solver/solver.h"
 
@@ -19,13 +22,23 @@ TSolveVerdict Judge(const TBoard& board, std::chrono::milliseconds budget)
     return SolveFrom(TSolverPosition::FromBoard(board), CpuBudget(budget)).Verdict;
 }
 
-TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::milliseconds budget)
+TSolveVerdict JudgeDeal(int mapNumber, std::uint32_t dealNumber, std::chrono::milliseconds budget,
+                        bool soundPairs)
 {
-    return SolveFrom(TSolverPosition::FromNumberedDeal(mapNumber, dealNumber), CpuBudget(budget))
+    return SolveFrom(NumberedDealPosition(mapNumber, dealNumber, soundPairs), CpuBudget(budget))
         .Verdict;
 }
 
 } // namespace
+
+TSolverPosition NumberedDealPosition(int mapNumber, std::uint32_t dealNumber, bool soundPairs)
+{
+    TNumberedDeal deal(mapNumber, dealNumber);
+    if (soundPairs) {
+        AssignSoundPairs(deal.Board(), dealNumber);
+    }
+    return TSolverPosition::FromBoard(deal.Board());
+}
 
 std::uint32_t NextDealNumber(std::uint32_t dealNumber)
 {
@@ -33,7 +46,8 @@ std::uint32_t NextDealNumber(std::uint32_t dealNumber)
 }
 
 std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
-                                std::chrono::milliseconds perDeal, std::chrono::milliseconds total)
+                                std::chrono::milliseconds perDeal, std::chrono::milliseconds total,
+                                bool soundPairs)
 {
     using TClock = TThreadCpuClock;
     const TClock::time_point end = TClock::now() + total;
@@ -44,7 +58,8 @@ std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
         if (left <= std::chrono::milliseconds{0}) {
             return dealNumber;
         }
-        if (JudgeDeal(mapNumber, dealNumber, std::min(perDeal, left)) == TSolveVerdict::Winnable) {
+        if (JudgeDeal(mapNumber, dealNumber, std::min(perDeal, left), soundPairs) ==
+            TSolveVerdict::Winnable) {
             return dealNumber;
         }
         // Only a proven deal ends the search early; the next try must fit.
@@ -88,7 +103,8 @@ std::optional<TTilePair> TWinningLine::FirstMove(const TBoard& board,
     std::vector<int> present;
     for (const TTileClass& tile : board.Tiles()) {
         if (tile.Present) {
-            present.insert(present.end(), {tile.Number(), tile.X, tile.Y, tile.Z});
+            present.insert(present.end(),
+                           {tile.Number(), tile.X, tile.Y, tile.Z, static_cast<int>(tile.Kind)});
         }
     }
     if (!m_known || present != m_present) {

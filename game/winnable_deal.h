@@ -11,6 +11,10 @@
 #include "board/undo_stack.h"
 #include "solver/solver_position.h"
 
+// Deal dealNumber of the map exactly as a numbered game deals it, as the
+// solver sees it; with soundPairs, with that deal's speaker tiles.
+TSolverPosition NumberedDealPosition(int mapNumber, std::uint32_t dealNumber, bool soundPairs);
+
 // What the solver may spend, in CPU time of the thread that solves. A new game
 // without a table of proven deals: each deal DealSolve, all of them
 // together DealSearch, so the board shows within about a third of a second.
@@ -34,7 +38,8 @@ std::uint32_t NextDealNumber(std::uint32_t dealNumber);
 // From firstNumber on, the first deal of the map the solver proves winnable
 // within perDeal; the last one tried when none is proven within total.
 std::uint32_t FirstWinnableDeal(int mapNumber, std::uint32_t firstNumber,
-                                std::chrono::milliseconds perDeal, std::chrono::milliseconds total);
+                                std::chrono::milliseconds perDeal, std::chrono::milliseconds total,
+                                bool soundPairs = false);
 
 // Deals the present tiles again, redrawing while the solver proves the
 // arrangement unwinnable, at most redraws times; an undecided one stays.
@@ -51,7 +56,7 @@ public:
     std::optional<TTilePair> FirstMove(const TBoard& board, std::chrono::milliseconds budget);
 
 private:
-    // Number, X, Y and Z of each present tile.
+    // Number, X, Y, Z and kind of each present tile.
     std::vector<int> m_present;
     std::optional<TTilePair> m_move;
     bool m_known = false;

@@ -10,6 +10,8 @@ inline constexpr int ButtonGlyphCount = 4;
 inline constexpr const char* TileAtlasNames[2] = {"tile_atlas1", "tile_atlas2"};
 // The same atlases without romanisation.
 inline constexpr const char* PlainTileAtlasNames[2] = {"tile_atlas1_plain", "tile_atlas2_plain"};
+// The speaker tile of Sound pairs, per style: normal look above highlighted.
+inline constexpr const char* SpeakerTileNames[2] = {"speaker_tile1", "speaker_tile2"};
 inline constexpr const char* PatternsName = "patterns";
 inline constexpr const char* ActionIconsName = "action_icons";
 // In the order of TButtonGlyph: Tick, Cross, Apply, Export.
@@ -18,11 +20,11 @@ inline constexpr const char* ButtonGlyphNames[ButtonGlyphCount] = {"glyph_tick",
 inline constexpr const char* MainIconName = "main_icon";
 
 // Every picture drawn at scale 1 as "<name>.png" and at scale 2 as "<name>@2x.png".
-inline constexpr std::array<const char*, 11> ScaledPictureNames = {
-    TileAtlasNames[0],      TileAtlasNames[1],   PlainTileAtlasNames[0],
-    PlainTileAtlasNames[1], PatternsName,        ActionIconsName,
-    ButtonGlyphNames[0],    ButtonGlyphNames[1], ButtonGlyphNames[2],
-    ButtonGlyphNames[3],    MainIconName};
+inline constexpr std::array<const char*, 13> ScaledPictureNames = {
+    TileAtlasNames[0],   TileAtlasNames[1],   PlainTileAtlasNames[0], PlainTileAtlasNames[1],
+    PatternsName,        ActionIconsName,     ButtonGlyphNames[0],    ButtonGlyphNames[1],
+    ButtonGlyphNames[2], ButtonGlyphNames[3], MainIconName,           SpeakerTileNames[0],
+    SpeakerTileNames[1]};
 
 // The program icon, drawn once per size as "icons/velumi-<size>.png".
 inline constexpr std::array<int, 6> ProgramIconSizes = {16, 32, 48, 64, 128, 256};

@@ -99,13 +99,19 @@ QImage PatternCell(const TImageForm& images, int backgroundIndex, int scale)
     return cell;
 }
 
-bool ShowsRomaji(const TTileClass& tile, TRomajiMode mode)
+bool ShowsRomaji(const TTileClass& tile, TRomajiMode mode, const TKnownFaces& known)
 {
+    // A kana tile of Sound pairs asks for its sound: never romanised.
+    if (tile.Kind == TTileKind::Kana) {
+        return false;
+    }
     switch (mode) {
     case TRomajiMode::Never:
         return false;
     case TRomajiMode::SelectedTileOnly:
         return tile.Selected;
+    case TRomajiMode::UntilLearned:
+        return !known.test(tile.Face());
     case TRomajiMode::Always:
         break;
     }
@@ -113,24 +119,33 @@ bool ShowsRomaji(const TTileClass& tile, TRomajiMode mode)
 }
 
 void DrawTile(const TTileClass& tile, int style, int left, int top, QImage& target,
-              const TImageForm& images, TRomajiMode mode)
+              const TImageForm& images, TRomajiMode mode, const TKnownFaces& known)
 {
     if (style != 0 && style != 1) {
         return;
     }
     const int scale = ScaleOf(target);
+    const bool lit = tile.Selected || tile.Hinted;
+    if (tile.Kind == TTileKind::Speaker) {
+        const QImage& speaker = images.SpeakerTile(style, scale);
+        if (!speaker.isNull()) {
+            const QRect source(0, lit ? TileHeight : 0, TileWidth, TileHeight);
+            CopyOpaque(speaker, source, target, QPoint(left, top));
+            return;
+        }
+    }
     const int face = tile.Face();
     const int column = face % AtlasColumns;
-    const int row = face / AtlasColumns + (tile.Selected || tile.Hinted ? AtlasFaceRows : 0);
-    const QImage& atlas = !ShowsRomaji(tile, mode) ? images.PlainTileAtlas(style, scale)
-                          : style == 0             ? images.TileAtlas1(scale)
-                                                   : images.TileAtlas2(scale);
+    const int row = face / AtlasColumns + (lit ? AtlasFaceRows : 0);
+    const QImage& atlas = !ShowsRomaji(tile, mode, known) ? images.PlainTileAtlas(style, scale)
+                          : style == 0                    ? images.TileAtlas1(scale)
+                                                          : images.TileAtlas2(scale);
     const QRect source(column * TileWidth, row * TileHeight, TileWidth, TileHeight);
     CopyOpaque(atlas, source, target, QPoint(left, top));
 }
 
 void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backgroundIndex,
-               const TImageForm& images, TRomajiMode mode)
+               const TImageForm& images, TRomajiMode mode, const TKnownFaces& known)
 {
     PaintBackground(target, images, backgroundIndex);
     if (faceStyle != 0 && faceStyle != 1) {
@@ -141,7 +156,8 @@ void DrawBoard(QImage& target, const TTileArray& tiles, int faceStyle, int backg
         for (auto it = tiles.end(); it != tiles.begin();) {
             const TTileClass& tile = *--it;
             if (tile.Z == z && tile.Present) {
-                DrawTile(tile, faceStyle, TileLeft(tile), TileTop(tile), target, images, mode);
+                DrawTile(tile, faceStyle, TileLeft(tile), TileTop(tile), target, images, mode,
+                         known);
             }
         }
     }

@@ -91,7 +91,8 @@ std::unique_ptr<TImageForm> TImageForm::Load()
     }
     store->m_hasDense = true;
     // Checked now, decoded when first drawn: most games never show them.
-    for (const char* name : PlainTileAtlasNames) {
+    for (const char* name : {PlainTileAtlasNames[0], PlainTileAtlasNames[1], SpeakerTileNames[0],
+                             SpeakerTileNames[1]}) {
         for (int scale : {1, 2}) {
             if (!QFile::exists(QStringLiteral(":/velumi/") + PictureName(name, scale))) {
                 throw std::runtime_error("cannot load the picture " +
@@ -100,6 +101,7 @@ std::unique_ptr<TImageForm> TImageForm::Load()
         }
     }
     store->m_hasPlain = true;
+    store->m_hasSpeakers = true;
     for (std::size_t i = 0; i < store->m_programIcons.size(); ++i) {
         store->m_programIcons[i] =
             LoadPicture(QString::fromUtf8(ProgramIconPattern).arg(ProgramIconSizes[i]),
@@ -127,6 +129,22 @@ const QImage& TImageForm::PlainTileAtlas(int style, int scale) const
         }
     }
     return plain;
+}
+
+const QImage& TImageForm::SpeakerTile(int style, int scale) const
+{
+    const bool dense = scale == 2 && m_hasDense;
+    QImage& tile = m_speakerTiles[(dense ? 2U : 0U) + (style == 0 ? 0U : 1U)];
+    if (m_hasSpeakers && tile.isNull()) {
+        const int pictureScale = dense ? 2 : 1;
+        try {
+            tile = LoadPicture(PictureName(SpeakerTileNames[style == 0 ? 0 : 1], pictureScale),
+                               QImage::Format_RGB32, pictureScale);
+        } catch (const std::runtime_error&) {
+            tile = QImage(); // checked at start-up; the drawing then shows the kana's cell
+        }
+    }
+    return tile;
 }
 
 QIcon TImageForm::ActionIcon(TActionGlyph glyph) const

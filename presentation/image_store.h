@@ -60,6 +60,10 @@ public:
     // The atlas of style 0 or 1 without romanisation, the same cells otherwise;
     // decoded on first use. A store without them serves the atlas with it.
     const QImage& PlainTileAtlas(int style, int scale = 1) const;
+    // The speaker tile of Sound pairs in style 0 or 1: its normal look above
+    // its highlighted look, 40 x 112; decoded on first use. Null in a store
+    // made without it (tests).
+    const QImage& SpeakerTile(int style, int scale = 1) const;
     // Whether a call for scale 2 has loaded the dense atlases and patterns yet.
     bool HasLoadedDenseBoardPictures() const { return m_denseBoardLoaded; }
 
@@ -110,4 +114,6 @@ private:
     std::array<QImage, ProgramIconSizes.size()> m_programIcons;
     bool m_hasPlain = false;
     mutable std::array<QImage, 4> m_plainAtlases; // style 0 and 1 at scale 1, then at scale 2
+    bool m_hasSpeakers = false;
+    mutable std::array<QImage, 4> m_speakerTiles; // as the plain atlases
 };

@@ -58,6 +58,20 @@ std::uint64_t Luby(std::uint64_t run)
     return 1;
 }
 
+int AllowedPairings(const TSolverPosition& position, const TSolverFace& face)
+{
+    int allowed = 0;
+    for (std::size_t pairing = 0; pairing < FacePairings.size(); ++pairing) {
+        const auto member = [&](std::size_t slot) {
+            return face.Members[static_cast<std::size_t>(FacePairings[pairing][slot])];
+        };
+        if (position.CanPair(member(0), member(1)) && position.CanPair(member(2), member(3))) {
+            allowed |= 1 << pairing;
+        }
+    }
+    return allowed;
+}
+
 } // namespace
 
 TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget& budget)
@@ -84,6 +98,7 @@ TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget
     int quads = 0;
     for (TSolverFace& face : m_faces) {
         if (face.Size == TilesPerFace) {
+            face.Allowed = AllowedPairings(position, face);
             face.Quad = quads++;
             for (std::size_t k = 0; k < FacePairings.size(); ++k) {
                 m_pairingKeys.push_back(SplitMix(seed));

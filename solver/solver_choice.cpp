@@ -38,7 +38,7 @@ int TSolverSearch::Partner(int index) const
         (face.Tiles & m_state.Present()).ForEach([&](int other) {
             partner = other == index ? partner : other;
         });
-        return partner;
+        return partner >= 0 && m_position.CanPair(index, partner) ? partner : -1;
     }
     const int pairing = m_pairing[static_cast<std::size_t>(faceIndex)];
     if (count != TilesPerFace || pairing < 0) {
@@ -102,7 +102,7 @@ int TSolverSearch::ViablePairings(const TSolverFace& face) const
             viable |= 1 << pairing;
         }
     }
-    return viable;
+    return viable & face.Allowed;
 }
 
 // The open face of four with two or more free tiles that has the fewest

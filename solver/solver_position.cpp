@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/free_rule.h"
 #include "board/numbered_deal.h"
+#include "board/pair_rule.h"
 
 bool TTileSet::Intersects(const TTileSet& other) const
 {
@@ -71,7 +72,8 @@ TSolverPosition TSolverPosition::FromBoard(const TBoard& board)
     tiles.reserve(static_cast<std::size_t>(TileCount));
     for (const TTileClass& tile : board.Tiles()) {
         if (tile.Present) {
-            tiles.push_back(TSolverTile{tile.Number(), tile.X, tile.Y, tile.Z, tile.Face()});
+            tiles.push_back(
+                TSolverTile{tile.Number(), tile.X, tile.Y, tile.Z, tile.Face(), tile.Kind});
         }
     }
     return TSolverPosition(std::move(tiles));
@@ -80,6 +82,13 @@ TSolverPosition TSolverPosition::FromBoard(const TBoard& board)
 TSolverPosition TSolverPosition::FromNumberedDeal(int mapNumber, std::uint32_t dealNumber)
 {
     return FromBoard(TNumberedDeal(mapNumber, dealNumber).Board());
+}
+
+bool TSolverPosition::CanPair(int a, int b) const
+{
+    const TSolverTile& first = Tile(a);
+    const TSolverTile& second = Tile(b);
+    return first.Face == second.Face && KindsPair(first.Kind, second.Kind);
 }
 
 // The same relations the board's analysis draws (board/free_rule.h).

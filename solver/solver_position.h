@@ -56,6 +56,7 @@ struct TSolverTile {
     std::uint8_t Y = 0;
     std::uint8_t Z = 0;
     std::uint8_t Face = 0;
+    TTileKind Kind = TTileKind::Plain;
 };
 
 /*
@@ -82,6 +83,9 @@ public:
     // present tile higher up in its stack, and no present tile beside it on
     // the left or none on the right.
     bool IsFree(int index, const TTileSet& present) const;
+    // Whether these two tiles make a pair (board/pair_rule.h): the same face,
+    // and in Sound pairs one kana and one speaker tile.
+    bool CanPair(int a, int b) const;
     TTileSet FreeTiles(const TTileSet& present) const;
     // The tiles of the same stack higher up; any of them present covers this one.
     const TTileSet& Above(int index) const { return m_above[Index(index)]; }

@@ -2,6 +2,7 @@
 // random playable pairs. Most winnable deals fall to one of them at a small
 // part of a search's cost; a game that clears the board is a proven line.
 #include <array>
+#include <utility>
 
 #include "solver/solver_search.h"
 
@@ -11,6 +12,25 @@ namespace {
 constexpr int RandomPlayMinTiles = 32;
 
 } // namespace
+
+// Whether a face's free tiles, all it has left, pair off as they stand (0
+// with 1, 2 with 3); reorders four so that they do when some order does.
+bool TSolverSearch::ClearsWhole(std::array<int, TilesPerFace>& tiles, int count) const
+{
+    const auto pairs = [&] {
+        return m_position.CanPair(tiles[0], tiles[1]) &&
+               (count < TilesPerFace || m_position.CanPair(tiles[2], tiles[3]));
+    };
+    if (pairs() || count < TilesPerFace) {
+        return pairs();
+    }
+    std::swap(tiles[1], tiles[2]);
+    if (pairs()) {
+        return true;
+    }
+    std::swap(tiles[1], tiles[3]);
+    return pairs();
+}
 
 bool TSolverSearch::PlayRandomGames(int games)
 {
@@ -56,16 +76,20 @@ bool TSolverSearch::PlayRandomGame()
         bool safe = false;
         for (std::size_t face = 0; face < m_faces.size() && !safe; ++face) {
             const int count = freeCount[face];
-            if (count >= 2 && count == present[face]) {
-                take(freeOf[face][0], freeOf[face][1], static_cast<int>(face));
+            auto& tiles = freeOf[face];
+            if (count >= 2 && count == present[face] && ClearsWhole(tiles, count)) {
+                take(tiles[0], tiles[1], static_cast<int>(face));
                 if (count == TilesPerFace) {
-                    take(freeOf[face][2], freeOf[face][3], static_cast<int>(face));
+                    take(tiles[2], tiles[3], static_cast<int>(face));
                 }
                 safe = true;
             }
             for (int a = 0; a < count && !safe; ++a) {
                 for (int b = a + 1; b < count; ++b) {
-                    candidates.push_back(static_cast<int>(face) * 16 + a * 4 + b);
+                    if (m_position.CanPair(tiles[static_cast<std::size_t>(a)],
+                                           tiles[static_cast<std::size_t>(b)])) {
+                        candidates.push_back(static_cast<int>(face) * 16 + a * 4 + b);
+                    }
                 }
             }
         }

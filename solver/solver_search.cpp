@@ -1,6 +1,7 @@
 // The solver's search: settling a position, branching on a face's pairings,
 // and taking steps back.
 #include <algorithm>
+#include <bit>
 
 #include "solver/solver_search.h"
 
@@ -94,9 +95,16 @@ bool TSolverSearch::TakeForced()
             return;
         }
         const TSolverFace& face = FaceOf(index);
-        if (face.Quad >= 0 && (face.Tiles & m_state.Free()) == face.Tiles) {
-            TakePair(face.Members[0], face.Members[1]);
-            TakePair(face.Members[2], face.Members[3]);
+        if (face.Quad >= 0 && face.Allowed != 0 && (face.Tiles & m_state.Free()) == face.Tiles) {
+            // Any allowed pairing clears the four at once; take the first.
+            const auto& slots =
+                FacePairings[static_cast<std::size_t>(std::countr_zero(unsigned(face.Allowed)))];
+            const auto member = [&](int slot) {
+                return face
+                    .Members[static_cast<std::size_t>(slots[static_cast<std::size_t>(slot)])];
+            };
+            TakePair(member(0), member(1));
+            TakePair(member(2), member(3));
             taken = true;
         }
     });

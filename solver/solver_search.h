@@ -21,6 +21,9 @@ struct TSolverFace {
     std::array<int, TilesPerFace> Members{}; // tile indices, ascending
     int Size = 0;
     int Quad = -1; // index among the faces of four tiles, -1 for others
+    // A bit per pairing of FacePairings whose pairs the pair rule allows: all
+    // three in plain play, the two that pair kana with speaker in Sound pairs.
+    int Allowed = 0b111;
 };
 
 // The three ways to split a face's four tiles into two pairs, as positions in Members.
@@ -54,6 +57,7 @@ private:
     // solver_random.cpp: true when one of the games cleared the board (m_randomLine).
     bool PlayRandomGames(int games);
     bool PlayRandomGame();
+    bool ClearsWhole(std::array<int, TilesPerFace>& tiles, int count) const;
     TSolveOutcome Search();
     bool Settle();
     bool TakeForced();

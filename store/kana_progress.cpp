@@ -44,6 +44,18 @@ constexpr std::string_view DaysSql =
     "(SELECT count(*) FROM recall r WHERE r.day = e.day AND r.try = 1 AND r.ok) "
     "FROM events e GROUP BY day ORDER BY day";
 
+constexpr std::string_view MostMissedSql =
+    "SELECT face, other, count(*) AS n FROM kana_event "
+    "WHERE kind IN ('called_miss', 'paired_miss') AND other IS NOT NULL "
+    "GROUP BY face, other ORDER BY n DESC, face, other LIMIT ?1";
+
+// Local days as whole day numbers: julianday of a date is the day's midnight.
+constexpr std::string_view RecallsSql =
+    "SELECT face, CAST(julianday(date(at / 1000, 'unixepoch', 'localtime')) AS INTEGER), "
+    "kind IN ('called_ok', 'paired_ok') FROM kana_event "
+    "WHERE kind IN ('called_ok', 'called_miss', 'paired_ok', 'paired_miss') ORDER BY at, rowid";
+constexpr std::string_view TodaySql = "SELECT CAST(julianday(date('now', 'localtime')) AS INTEGER)";
+
 bool IsValid(const TKanaEvent& event)
 {
     return IsFace(event.Face) &&
@@ -182,6 +194,41 @@ std::array<TKanaMastery, KanaFaceCount> TKanaProgress::ReadMastery() const
         }
     });
     return mastery;
+}
+
+std::vector<TMissedPair> TKanaProgress::MostMissed(int limit) const
+{
+    std::vector<TMissedPair> pairs;
+    const std::filesystem::path& file = m_databasePath;
+    const std::string_view table = KanaProgressTables[2];
+    Read(file, {table}, [&](TSqliteConnection& connection) {
+        TSqliteStatement row(connection, MostMissedSql);
+        row.Bind(1, std::int64_t{std::max(limit, 0)});
+        while (row.Step()) {
+            pairs.push_back({StoredFace(row, 0, file, table), StoredFace(row, 1, file, table),
+                             StoredCount(row, 2, file, table)});
+        }
+    });
+    return pairs;
+}
+
+TRecallHistory TKanaProgress::ReadRecalls() const
+{
+    TRecallHistory history;
+    const std::filesystem::path& file = m_databasePath;
+    const std::string_view table = KanaProgressTables[2];
+    Read(file, {table}, [&](TSqliteConnection& connection) {
+        TSqliteStatement today(connection, TodaySql);
+        if (today.Step()) {
+            history.Today = today.Integer(0);
+        }
+        TSqliteStatement row(connection, RecallsSql);
+        while (row.Step()) {
+            history.Recalls.push_back(
+                {StoredFace(row, 0, file, table), row.Integer(1), row.Integer(2) != 0});
+        }
+    });
+    return history;
 }
 
 std::vector<TDayProgress> TKanaProgress::ReadDays(std::int64_t since) const

@@ -53,6 +53,28 @@ struct TDayProgress {
     bool operator==(const TDayProgress&) const = default;
 };
 
+// A recall miss in one direction: the sound heard and the kana pressed.
+struct TMissedPair {
+    int Heard = 0;
+    int Pressed = 0;
+    std::int64_t Count = 0;
+    bool operator==(const TMissedPair&) const = default;
+};
+
+// One recall of the log (a call or a sound pair answered), by local day
+// number (days since an epoch; only differences matter).
+struct TRecallRecord {
+    int Face = 0;
+    std::int64_t Day = 0;
+    bool Right = false;
+    bool operator==(const TRecallRecord&) const = default;
+};
+
+struct TRecallHistory {
+    std::int64_t Today = 0;             // the same day numbering
+    std::vector<TRecallRecord> Recalls; // oldest first
+};
+
 class TKanaProgress {
 public:
     explicit TKanaProgress(std::filesystem::path databasePath);
@@ -70,6 +92,11 @@ public:
     std::array<TKanaCounts, KanaFaceCount> ReadAll() const;
     // The pairs by count, most confused first (ties by face), at most `limit`.
     std::vector<TConfusedPair> MostConfused(int limit) const;
+    // Recall misses by heard face and pressed face, most first (ties by
+    // heard, then pressed face), at most `limit`.
+    std::vector<TMissedPair> MostMissed(int limit) const;
+    // Every recall of the log, oldest first, and today's local day number.
+    TRecallHistory ReadRecalls() const;
     // Indexed by face, from the log.
     std::array<TKanaMastery, KanaFaceCount> ReadMastery() const;
     // The days with events at or after `since` (Unix milliseconds), oldest first.

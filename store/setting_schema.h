@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class TSetting { Face, Background, MapId, HintSpeed, Winnable, Speech, Romaji };
+enum class TSetting { Face, Background, MapId, HintSpeed, Winnable, Speech, Romaji, LearnMode };
 
 struct TSettingRow {
     TSetting Setting;
@@ -19,14 +19,16 @@ struct TSettingRow {
     std::uint32_t Max;
 };
 
-inline constexpr std::array<TSettingRow, 7> SettingSchema{{
+inline constexpr std::array<TSettingRow, 8> SettingSchema{{
     {TSetting::Face, "face", 1, 0, 1},
     {TSetting::Background, "bgd", 1, 0, 5},
     {TSetting::MapId, "mapId", 0, 0, 6}, // 0-based; the game's map number is one more
     {TSetting::HintSpeed, "hintSpeed", 1, 0, 2},
     {TSetting::Winnable, "winnable", 1, 0, 1}, // Winnable Deals: 1 on, 0 off
     {TSetting::Speech, "speech", 1, 0, 1},     // Speak kana: 1 on, 0 off
-    {TSetting::Romaji, "romaji", 2, 0, 2},     // romanisation: 2 always, 1 selected tile, 0 never
+    // romanisation: 2 always, 1 selected tile, 0 never, 3 until the kana is known
+    {TSetting::Romaji, "romaji", 2, 0, 3},
+    {TSetting::LearnMode, "learnMode", 0, 0, 2}, // Learn > Mode: 0 plain, 1 listen, 2 sound pairs
 }};
 
 // A key that holds at least this many values has had its first start: the

@@ -31,7 +31,9 @@ struct TGameSettings {
     std::uint8_t HintSpeed = DefaultByte(TSetting::HintSpeed);        // 0 short, 1 medium, 2 long
     bool WinnableDeals = SettingDefault(TSetting::Winnable) != 0;
     bool Speech = SettingDefault(TSetting::Speech) != 0;
-    std::uint8_t Romaji = DefaultByte(TSetting::Romaji); // 2 always, 1 selected tile, 0 never
+    std::uint8_t Romaji =
+        DefaultByte(TSetting::Romaji); // 2 always, 1 selected, 0 never, 3 until known
+    std::uint8_t LearnMode = DefaultByte(TSetting::LearnMode); // 0 plain, 1 listen, 2 sound pairs
     // Nothing until the window has once been closed.
     std::optional<TWindowPlacement> Placement;
 

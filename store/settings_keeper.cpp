@@ -44,6 +44,7 @@ std::array<TSettingValue, SettingSchema.size()> StoredValues(const TGameSettings
         {TSetting::Winnable, settings.WinnableDeals ? 1U : 0U},
         {TSetting::Speech, settings.Speech ? 1U : 0U},
         {TSetting::Romaji, settings.Romaji},
+        {TSetting::LearnMode, settings.LearnMode},
     }};
 }
 
@@ -113,6 +114,7 @@ void TSettingsKeeper::ReadLaterSettings()
     m_settings.WinnableDeals = LaterSetting(*m_store, TSetting::Winnable) != 0;
     m_settings.Speech = LaterSetting(*m_store, TSetting::Speech) != 0;
     m_settings.Romaji = static_cast<std::uint8_t>(LaterSetting(*m_store, TSetting::Romaji));
+    m_settings.LearnMode = static_cast<std::uint8_t>(LaterSetting(*m_store, TSetting::LearnMode));
     try {
         m_settings.Placement = m_store->ReadWindowPlacement();
     } catch (const TStoreError&) {

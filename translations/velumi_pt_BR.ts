@@ -302,14 +302,6 @@
         <translation>を se lê &quot;o&quot; no japonês moderno, como お: os dois soam igual.</translation>
     </message>
     <message>
-        <source>Learn &gt; Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the selected tile only, or Never.</source>
-        <translation>Aprender &gt; Romanização: as letras latinas aparecem em cada peça (Sempre), só na peça selecionada, ou nunca (Nunca).</translation>
-    </message>
-    <message>
-        <source>Learn &gt; Progress…: each kana as not met, met (matched in play), learning or known (recalled right on two different days), its recall accuracy and when you last met it, the last 30 days as a chart, and the pairs you most often miss in recall. Click a kana to hear it.</source>
-        <translation>Aprender &gt; Progresso…: cada kana como não visto, visto (formou par no jogo), aprendendo ou sabido (lembrado certo em dois dias diferentes), seu acerto ao lembrar e quando você o viu pela última vez, os últimos 30 dias em um gráfico e os pares que você mais confunde ao lembrar. Clique em um kana para ouvi-lo.</translation>
-    </message>
-    <message>
         <source>Rest the pointer on a free tile to see its kana and its romanisation.</source>
         <translation>Deixe o ponteiro sobre uma peça livre para ver seu kana e sua romanização.</translation>
     </message>
@@ -400,6 +392,26 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the selected tile only, Never, or Until learned: on a kana&apos;s tiles until Progress counts it as known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn &gt; Mode: Plain is the game as it always was. In Listen the tiles show no romanisation and the game says a kana that has a free pair: find it by its sound. R, or the speaker button at the right of the status bar, says it again; typed letters then find no tile. A press on another kana removes nothing: you hear the call, then the kana you pressed. After two misses the pair blinks as a hint does, and counts as a hint. お and を both answer &quot;o&quot;. A kana you missed comes back later in the game, kana recalled on several days come rarely, and now and then a kana is called while one that looks like it is free too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn &gt; Mode &gt; Sound pairs: two of each kana&apos;s four tiles show the kana without its romanisation, two only a speaker, which says the kana when pressed. A pair is a kana tile and a speaker tile of the same sound; two tiles that look alike never pair. Changing to or from Sound pairs deals the same deal again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a game in Listen or Sound pairs the winner dialog adds how many kana you heard, how many you found at the first try, and your slips (heard/pressed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn &gt; Progress…: each kana as not met, met (matched in play), learning or known (recalled right on two different days), its recall accuracy and when you last met it, the last 30 days as a chart, and the pairs you most often miss in recall (heard → pressed). Click a kana to hear it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -604,6 +616,74 @@
         <source>%1, blocked</source>
         <translation>%1, bloqueada</translation>
     </message>
+    <message>
+        <source> — listen again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>find its sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kana heard · %2 recalled at the first try</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sounds paired · %2 at the first try</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 ×%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · slips: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match the tiles by their pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the kana the game calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Until learned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the romanisation until you know the kana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say the call again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say the called kana again (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sound pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair each kana with a speaker tile of its sound</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNameForm</name>
@@ -785,10 +865,6 @@
         <translation>Clique em um kana para ouvi-lo e ver como está.</translation>
     </message>
     <message>
-        <source>Most often confused in recall:</source>
-        <translation>Mais confundidos ao lembrar:</translation>
-    </message>
-    <message>
         <source>Last 30 days: &lt;span style=&apos;color:%1&apos;&gt;&amp;#9632;&lt;/span&gt; kana met &amp;nbsp;&lt;span style=&apos;color:%2&apos;&gt;&amp;#9632;&lt;/span&gt; kana recalled &amp;nbsp;&lt;span style=&apos;color:%3&apos;&gt;&amp;#9472;&lt;/span&gt; first tries recalled right</source>
         <translation>Últimos 30 dias: &lt;span style=&apos;color:%1&apos;&gt;&amp;#9632;&lt;/span&gt; kana vistos &amp;nbsp;&lt;span style=&apos;color:%2&apos;&gt;&amp;#9632;&lt;/span&gt; kana lembrados &amp;nbsp;&lt;span style=&apos;color:%3&apos;&gt;&amp;#9472;&lt;/span&gt; acertos na primeira tentativa</translation>
     </message>
@@ -799,6 +875,14 @@
     <message>
         <source>Forget the progress of every kana?</source>
         <translation>Esquecer o progresso de todos os kana?</translation>
+    </message>
+    <message>
+        <source>Most often missed (heard → pressed):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2  %3×</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -203,7 +203,7 @@ void TestMainWindow::menus_data()
     QTest::newRow("Edit") << 1 << "&Edit"
                           << QStringList{"UndoAction", "RedoAction", "-", "PropertiesAction"};
     QTest::newRow("Learn") << 2 << "&Learn"
-                           << QStringList{"SpeakKanaAction", "RomanisationMenu", "-",
+                           << QStringList{"SpeakKanaAction", "ModeMenu", "RomanisationMenu", "-",
                                           "ProgressAction"};
     QTest::newRow("Help") << 3 << "&Help" << QStringList{"HelpAction", "-", "AboutAction"};
 }

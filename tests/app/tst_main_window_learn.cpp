@@ -150,7 +150,7 @@ void TestMainWindowLearn::romanisationSubmenuIsExclusive()
         items << item->objectName();
     }
     QCOMPARE(items, (QStringList{"RomajiAlwaysAction", "RomajiSelectedTileOnlyAction",
-                                 "RomajiNeverAction"}));
+                                 "RomajiNeverAction", "RomajiUntilLearnedAction"}));
     QVERIFY(m_form->Action(TMainAction::RomajiAlways)->isChecked());
     m_form->Action(TMainAction::RomajiNever)->trigger();
     QVERIFY(m_form->Action(TMainAction::RomajiNever)->isChecked());

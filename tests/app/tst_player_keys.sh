@@ -279,13 +279,13 @@ within 50 full_screen || fail "10: held F11 did not leave the window full screen
 sleep 1
 hold F11
 within 50 not_full_screen || fail "10: held F11 a second time did not leave full screen"
-# Learn > Progress, then Reset progress (the button at the window's bottom
+# Learn > Progress (after Speak kana, Mode and Romanisation), then Reset progress (the button at the window's bottom
 # left) with Y pressed as the yes/no box opens and held: the box stays for a
 # fresh answer.
 xdotool windowactivate --sync "$main"
 xdotool mousemove --window "$main" 114 10 click 1
 sleep 0.3
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 within 50 shown_named '^Velumi Progress$' || fail "10: Progress did not open"
 progress=$window
 xdotool mousemove --window "$progress" 63 582 click 1 keydown y sleep 1.5 keyup y

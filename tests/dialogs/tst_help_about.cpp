@@ -51,11 +51,27 @@ const QStringList LearnHelpLines = {
     "when a hint shows a pair.",
     QString::fromUtf8("を is read \"o\" in modern Japanese, as お is: both are spoken the same."),
     "Learn > Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the "
-    "selected tile only, or Never.",
+    "selected tile only, Never, or Until learned: on a kana's tiles until Progress counts it as "
+    "known.",
+    QString::fromUtf8("Learn > Mode: Plain is the game as it always was. In Listen the tiles show "
+                      "no romanisation and the game says a kana that has a free pair: find it by "
+                      "its sound. R, or the speaker button at the right of the status bar, says "
+                      "it again; typed letters then find no tile. A press on another kana removes "
+                      "nothing: you hear the call, then the kana you pressed. After two misses the "
+                      "pair blinks as a hint does, and counts as a hint. お and を both answer "
+                      "\"o\". A kana you missed comes back later in the game, kana recalled on "
+                      "several days come rarely, and now and then a kana is called while one that "
+                      "looks like it is free too."),
+    "Learn > Mode > Sound pairs: two of each kana's four tiles show the kana without its "
+    "romanisation, two only a speaker, which says the kana when pressed. A pair is a kana tile and "
+    "a speaker tile of the same sound; two tiles that look alike never pair. Changing to or from "
+    "Sound pairs deals the same deal again.",
+    "After a game in Listen or Sound pairs the winner dialog adds how many kana you heard, how "
+    "many you found at the first try, and your slips (heard/pressed).",
     QString::fromUtf8("Learn > Progress…: each kana as not met, met (matched in play), learning or "
                       "known (recalled right on two different days), its recall accuracy and when "
                       "you last met it, the last 30 days as a chart, and the pairs you most often "
-                      "miss in recall. Click a kana to hear it."),
+                      "miss in recall (heard → pressed). Click a kana to hear it."),
     "Rest the pointer on a free tile to see its kana and its romanisation.",
     "While the romanisation is hidden, its tooltip and typing it to find a tile count as looking "
     "it up.",

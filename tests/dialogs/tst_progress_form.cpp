@@ -172,9 +172,10 @@ void TestProgressForm::cellsShowTheStoredLevels()
     QCOMPARE(Cell(form, Nu)->property("knowledge").toInt(), int(TKnowledge::Learning));
     QCOMPARE(Cell(form, Ki)->property("knowledge").toInt(), int(TKnowledge::Met));
     QCOMPARE(Cell(form, Sa)->property("knowledge").toInt(), int(TKnowledge::NotMet));
-    // Only the recall misses: the mismatch of か and き is no confusion.
+    // Only the recall misses, each way apart (heard, then pressed): the
+    // mismatch of か and き is no confusion.
     const auto* pairs = form.findChild<QLabel*>(QStringLiteral("ConfusedLabel"));
-    QCOMPARE(pairs->text(), QString::fromUtf8("め / ぬ  3×"));
+    QCOMPARE(pairs->text(), QString::fromUtf8("ぬ → め  2×\nめ → ぬ  1×"));
     QVERIFY(m_scope->Recorder.Prompts.isEmpty());
 }
 

@@ -313,11 +313,14 @@ void TestLearn::peekCountsOnlyWhenHidden_data()
     QTest::addColumn<int>("romaji");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("peeked");
-    QTest::newRow("never") << 0 << false << true;
-    QTest::newRow("never, selected") << 0 << true << true;
-    QTest::newRow("selected tile only") << 1 << false << true;
-    QTest::newRow("selected tile only, selected") << 1 << true << false;
-    QTest::newRow("always") << 2 << false << false;
+    QTest::addColumn<bool>("known"); // tile 9's kana (face 2) is known
+    QTest::newRow("never") << 0 << false << true << false;
+    QTest::newRow("never, selected") << 0 << true << true << false;
+    QTest::newRow("selected tile only") << 1 << false << true << false;
+    QTest::newRow("selected tile only, selected") << 1 << true << false << false;
+    QTest::newRow("always") << 2 << false << false << false;
+    QTest::newRow("until learned, not known") << 3 << false << false << false;
+    QTest::newRow("until learned, known") << 3 << false << true << true;
 }
 
 void TestLearn::peekCountsOnlyWhenHidden()
@@ -325,8 +328,12 @@ void TestLearn::peekCountsOnlyWhenHidden()
     QFETCH(int, romaji);
     QFETCH(bool, selected);
     QFETCH(bool, peeked);
+    QFETCH(bool, known);
     TStoredGame stored;
     stored.Test.Game.SetRomaji(romaji);
+    std::bitset<FaceCount> knownFaces;
+    knownFaces.set(2, known);
+    stored.Test.Game.SetKnownFaces(knownFaces);
     BuildBoard(stored.Test, Spread({1, 9}));
     if (selected) {
         stored.Test.Game.PressTile(9);

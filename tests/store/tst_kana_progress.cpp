@@ -75,6 +75,8 @@ const std::vector<TOperation>& AllOperations()
         {"MostConfused", [](TKanaProgress& p) { p.MostConfused(5); }},
         {"ReadMastery", [](TKanaProgress& p) { p.ReadMastery(); }},
         {"ReadDays", [](TKanaProgress& p) { p.ReadDays(0); }},
+        {"MostMissed", [](TKanaProgress& p) { p.MostMissed(5); }},
+        {"ReadRecalls", [](TKanaProgress& p) { p.ReadRecalls(); }},
         {"Reset", [](TKanaProgress& p) { p.Reset(); }},
     };
     return operations;
@@ -118,6 +120,8 @@ private slots:
     void KnownMeansRecalled();
     void LastMetIsTheLatestMatch();
     void DaysCountKanaAndFirstTries();
+    void MissesKeepTheirDirection();
+    void RecallsReplayInOrderByDay();
     void OlderFileGainsTheLog_data();
     void OlderFileGainsTheLog();
     void ReadsDoNotWaitForAWriter();
@@ -638,6 +642,40 @@ void TstKanaProgress::ReadsDoNotWaitForAWriter()
     // Far below the ten seconds a writer would wait.
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     writer.Exec("ROLLBACK");
+}
+
+void TstKanaProgress::MissesKeepTheirDirection()
+{
+    TKanaProgress progress(File());
+    const std::vector<TKanaEvent> events{
+        Event(K::CalledMiss, 35, 17), Event(K::PairedMiss, 35, 17), Event(K::CalledMiss, 17, 35),
+        Event(K::Mismatched, 4, 5),   Event(K::CalledMiss, 2, 1),
+    };
+    progress.Append(events);
+    QCOMPARE(progress.MostMissed(5),
+             (std::vector<TMissedPair>{{35, 17, 2}, {2, 1, 1}, {17, 35, 1}}));
+    QCOMPARE(progress.MostMissed(1), (std::vector<TMissedPair>{{35, 17, 2}}));
+}
+
+void TstKanaProgress::RecallsReplayInOrderByDay()
+{
+    TKanaProgress progress(File());
+    QCOMPARE(progress.ReadRecalls().Recalls, std::vector<TRecallRecord>{});
+    const std::vector<TKanaEvent> events{
+        Event(K::CalledOk, 4, std::nullopt, Monday + Day),
+        Event(K::Matched, 4),
+        Event(K::PairedMiss, 6, 7, Monday),
+        Event(K::CalledMiss, 4, 5, Monday + 3 * Day),
+    };
+    progress.Append(events);
+    const TRecallHistory history = progress.ReadRecalls();
+    QCOMPARE(history.Recalls.size(), std::size_t{3});
+    const std::int64_t monday = history.Recalls[0].Day;
+    QCOMPARE(history.Recalls,
+             (std::vector<TRecallRecord>{
+                 {6, monday, false}, {4, monday + 1, true}, {4, monday + 3, false}}));
+    // Today counts the same way, and lies after every stored day of 2026.
+    QVERIFY(history.Today > monday + 3);
 }
 
 QTEST_MAIN(TstKanaProgress)

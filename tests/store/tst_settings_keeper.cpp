@@ -83,7 +83,7 @@ void TestSettingsKeeper::firstStartKeepsTheDefaults()
     QVERIFY(keeper.Settings() == TGameSettings{});
     QVERIFY(keeper.NotSavedReason().empty());
     TRawDatabase raw(m_config->DatabasePath());
-    QCOMPARE(raw.Query(R"(SELECT count(*) FROM "value")"), QStringList{"7"});
+    QCOMPARE(raw.Query(R"(SELECT count(*) FROM "value")"), QStringList{"8"});
 }
 
 void TestSettingsKeeper::oddStoredValuesStandForTheDefault_data()
@@ -94,27 +94,35 @@ void TestSettingsKeeper::oddStoredValuesStandForTheDefault_data()
     // The settings afterwards: face map background hint winnable speech romaji.
     QTest::addColumn<QString>("expected");
     QTest::newRow("as stored") << "bgd" << 4 << "3"
-                               << "1 1 3 1 1 1 2";
+                               << "1 1 3 1 1 1 2 0";
     QTest::newRow("face 7") << "face" << 4 << "7"
-                            << "1 1 1 1 1 1 2";
+                            << "1 1 1 1 1 1 2 0";
     QTest::newRow("background 300 (44 in 8 bits)") << "bgd" << 4 << "300"
-                                                   << "1 1 1 1 1 1 2";
+                                                   << "1 1 1 1 1 1 2 0";
     QTest::newRow("map index 9") << "mapId" << 4 << "9"
-                                 << "1 1 1 1 1 1 2";
+                                 << "1 1 1 1 1 1 2 0";
     QTest::newRow("map index 6") << "mapId" << 4 << "6"
-                                 << "1 7 1 1 1 1 2";
+                                 << "1 7 1 1 1 1 2 0";
     QTest::newRow("hint speed 3") << "hintSpeed" << 4 << "3"
-                                  << "1 1 1 1 1 1 2";
+                                  << "1 1 1 1 1 1 2 0";
     QTest::newRow("winnable off") << "winnable" << 4 << "0"
-                                  << "1 1 1 1 0 1 2";
+                                  << "1 1 1 1 0 1 2 0";
     QTest::newRow("winnable as text") << "winnable" << 1 << "'0'"
-                                      << "1 1 1 1 1 1 2";
+                                      << "1 1 1 1 1 1 2 0";
     QTest::newRow("winnable 2") << "winnable" << 4 << "2"
-                                << "1 1 1 1 1 1 2";
+                                << "1 1 1 1 1 1 2 0";
     QTest::newRow("speech as text keeps romaji") << "speech" << 1 << "'off'"
-                                                 << "1 1 1 1 1 1 0";
+                                                 << "1 1 1 1 1 1 0 0";
     QTest::newRow("romaji 7") << "romaji" << 4 << "7"
-                              << "1 1 1 1 1 1 2";
+                              << "1 1 1 1 1 1 2 0";
+    QTest::newRow("romaji until learned") << "romaji" << 4 << "3"
+                                          << "1 1 1 1 1 1 3 0";
+    QTest::newRow("listen") << "learnMode" << 4 << "1"
+                            << "1 1 1 1 1 1 2 1";
+    QTest::newRow("sound pairs") << "learnMode" << 4 << "2"
+                                 << "1 1 1 1 1 1 2 2";
+    QTest::newRow("learn mode 3") << "learnMode" << 4 << "3"
+                                  << "1 1 1 1 1 1 2 0";
 }
 
 // Every setting is read; one rule, the schema's range, decides what an odd
@@ -141,14 +149,15 @@ void TestSettingsKeeper::oddStoredValuesStandForTheDefault()
     TSettingsKeeper keeper(store);
     QCOMPARE(Told(keeper.Load()), QString());
     const TGameSettings& s = keeper.Settings();
-    const QString seen = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+    const QString seen = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                              .arg(s.FaceStyle)
                              .arg(s.MapNumber)
                              .arg(s.BackgroundIndex)
                              .arg(s.HintSpeed)
                              .arg(int(s.WinnableDeals))
                              .arg(int(s.Speech))
-                             .arg(s.Romaji);
+                             .arg(s.Romaji)
+                             .arg(s.LearnMode);
     QCOMPARE(seen, expected);
     // Nothing is written back: the odd value stays as stored.
     TRawDatabase raw(m_config->DatabasePath());

@@ -26,8 +26,8 @@ QStringList Settings(TRawDatabase& db)
                        ORDER BY rowid)");
 }
 
-const QStringList DefaultRows{"face|4|1",     "bgd|4|1",    "mapId|4|0", "hintSpeed|4|1",
-                              "winnable|4|1", "speech|4|1", "romaji|4|2"};
+const QStringList DefaultRows{"face|4|1",     "bgd|4|1",    "mapId|4|0",  "hintSpeed|4|1",
+                              "winnable|4|1", "speech|4|1", "romaji|4|2", "learnMode|4|0"};
 
 } // namespace
 
@@ -102,10 +102,11 @@ void TestSettingsStore::EnsureDefaultsCreatesKeyOnce()
     QCOMPARE(db.Query(R"(SELECT path FROM "key" ORDER BY path)"),
              QStringList({"Software", "Software\\velumi"}));
     QCOMPARE(db.Query("SELECT name FROM writes"),
-             QStringList({"face", "bgd", "mapId", "hintSpeed", "winnable", "speech", "romaji"}));
+             QStringList({"face", "bgd", "mapId", "hintSpeed", "winnable", "speech", "romaji",
+                          "learnMode"}));
 
     QVERIFY(!TRegOptions().EnsureDefaults());
-    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"7"});
+    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"8"});
 }
 
 void TestSettingsStore::EnsureDefaultsResetsKeyWithThreeValues()
@@ -134,10 +135,11 @@ void TestSettingsStore::EnsureDefaultsLeavesFourForeignValues()
     TRegOptions options;
     QVERIFY(!options.EnsureDefaults());
     // Only the settings added after the first four are written.
-    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"3"});
+    QCOMPARE(db.Query("SELECT count(*) FROM writes"), QStringList{"4"});
     QCOMPARE(options.Read(TSetting::Winnable), 1U);
     QCOMPARE(options.Read(TSetting::Speech), 1U);
     QCOMPARE(options.Read(TSetting::Romaji), 2U);
+    QCOMPARE(options.Read(TSetting::LearnMode), 0U);
     QVERIFY_THROWS_EXCEPTION(TStoreError, options.ReadFace());
     try {
         options.ReadFace();
@@ -312,8 +314,9 @@ void TestSettingsStore::WriteSettingsStoresAllInOneTransaction()
                            {TSetting::Background, 5},
                            {TSetting::MapId, 6},
                            {TSetting::HintSpeed, 2}});
-    QCOMPARE(Settings(db), (QStringList{"face|4|0", "bgd|4|5", "mapId|4|6", "hintSpeed|4|2",
-                                        "winnable|4|1", "speech|4|1", "romaji|4|2"}));
+    QCOMPARE(Settings(db),
+             (QStringList{"face|4|0", "bgd|4|5", "mapId|4|6", "hintSpeed|4|2", "winnable|4|1",
+                          "speech|4|1", "romaji|4|2", "learnMode|4|0"}));
     QCOMPARE(db.Query("SELECT count(*) FROM commits"), QStringList{"1"});
 }
 

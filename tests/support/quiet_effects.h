@@ -31,6 +31,9 @@ public:
     void Speak(int) override {}
     void SpeakPair(int, int) override {}
     void ShowConfusion(int, int) override {}
+    void ShowCall(bool) override {}
+    void ShowLearnNotice(TLearnNotice, int) override {}
+    void ShowLearnTally(const TLearnTally&) override {}
     bool ScheduleProgressWrite() override { return m_deferProgress; }
     void ShowStoreError(const std::string&) override {}
     void PostToGame(std::function<void()>) override {}

@@ -44,6 +44,8 @@ public:
     // How often play asked for its progress to be written after the repaint;
     // unless the test defers them, the rules write at once.
     int ProgressWritesScheduled = 0;
+    // The last tally shown before the winner dialog.
+    TLearnTally Tally;
     bool DeferProgressWrites = false;
 
     void EnableHintAndShuffle(bool enabled) override { Record("EnableHintAndShuffle", enabled); }
@@ -85,6 +87,17 @@ public:
         Learning.push_back("ShowConfusion " + std::to_string(selected) + " " +
                            std::to_string(pressed));
     }
+    void ShowCall(bool called) override
+    {
+        Learning.push_back(called ? "ShowCall 1" : "ShowCall 0");
+    }
+    void ShowLearnNotice(TLearnNotice notice, int face) override
+    {
+        Learning.push_back(notice == TLearnNotice::ListenAgain
+                               ? "ListenAgain " + std::to_string(face)
+                               : std::string("FindItsSound"));
+    }
+    void ShowLearnTally(const TLearnTally& tally) override { Tally = tally; }
     void ShowStoreError(const std::string& text) override
     {
         Calls.push_back("ShowStoreError " + text);

@@ -47,6 +47,8 @@ void WriteAll(const QDir& out, const QFont& font)
                     out.filePath(QString(TileAtlasNames[style]) + s + ".png"));
             SavePng(DrawTileAtlas(style, scale, font, false),
                     out.filePath(QString(PlainTileAtlasNames[style]) + s + ".png"));
+            SavePng(DrawSpeakerTile(style, scale),
+                    out.filePath(QString(SpeakerTileNames[style]) + s + ".png"));
         }
         SavePng(DrawPatternStrip(scale), out.filePath(QString(PatternsName) + s + ".png"));
         SavePng(DrawActionIcons(scale, font), out.filePath(QString(ActionIconsName) + s + ".png"));

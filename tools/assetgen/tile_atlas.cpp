@@ -197,7 +197,57 @@ void DrawCell(QImage& atlas, int faceIndex, bool highlighted, int style, int sca
     }
 }
 
+// The speaker: a box, its cone and two sound waves, drawn without
+// antialiasing in logical units about the middle of the face area.
+QImage SpeakerMask(int scale)
+{
+    QImage mask(CellWidth * scale, CellHeight * scale, QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(scale, scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(10, 20, 5, 9));
+    const std::array<QPointF, 4> cone{QPointF(15, 20), QPointF(21, 14), QPointF(21, 35),
+                                      QPointF(15, 29)};
+    painter.drawPolygon(cone.data(), int(cone.size()));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
+    for (const double radius : {5.0, 9.0}) {
+        painter.drawArc(QRectF(21 - radius, 24.5 - radius, 2 * radius, 2 * radius), -50 * 16,
+                        100 * 16);
+    }
+    return mask;
+}
+
+// Neither pale vowel colour nor the wine of style 1: a quiet grey.
+constexpr QRgb SpeakerFace = qRgb(226, 226, 218);
+
 } // namespace
+
+QImage DrawSpeakerTile(int style, int scale)
+{
+    const TStyleColours& colours = style == 0 ? Flat : Embossed;
+    const TGlyphs glyphs{SpeakerMask(scale), QImage()};
+    const QRgb ink = style == 0 ? colours.Character : qRgb(204, 204, 204);
+    QImage tile(CellWidth * scale, 2 * CellHeight * scale, QImage::Format_RGB32);
+    for (const bool highlighted : {false, true}) {
+        const QRgb face =
+            highlighted ? colours.Highlight : (style == 0 ? SpeakerFace : colours.Face);
+        const int top = highlighted ? CellHeight * scale : 0;
+        for (int y = 0; y < CellHeight * scale; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(tile.scanLine(top + y));
+            for (int x = 0; x < CellWidth * scale; ++x) {
+                const TRegion region = FrameRegion(x, y, scale);
+                line[x] = region == TRegion::Face
+                              ? GlyphColour(glyphs, style, ink, face, x, y, scale)
+                              : FrameColour(region);
+            }
+        }
+    }
+    return ToExactIndexed8(tile);
+}
 
 QImage DrawTileAtlas(int style, int scale, const QFont& font, bool romanised)
 {
