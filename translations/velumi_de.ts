@@ -395,23 +395,23 @@
     </message>
     <message>
         <source>Learn &gt; Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the selected tile only, Never, or Until learned: on a kana&apos;s tiles until Progress counts it as known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen &gt; Umschrift: Die lateinischen Buchstaben stehen auf jedem Stein (Immer), nur auf dem gewählten Stein, Nie, oder Bis gelernt: auf den Steinen eines Kana, bis der Fortschritt es als gekonnt zählt.</translation>
     </message>
     <message>
         <source>Learn &gt; Mode: Plain is the game as it always was. In Listen the tiles show no romanisation and the game says a kana that has a free pair: find it by its sound. R, or the speaker button at the right of the status bar, says it again; typed letters then find no tile. A press on another kana removes nothing: you hear the call, then the kana you pressed. After two misses the pair blinks as a hint does, and counts as a hint. お and を both answer &quot;o&quot;. A kana you missed comes back later in the game, kana recalled on several days come rarely, and now and then a kana is called while one that looks like it is free too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen &gt; Modus: Normal ist das Spiel, wie es immer war. Bei Hören zeigen die Steine keine Umschrift, und das Spiel sagt ein Kana, das ein freies Paar hat: Finden Sie es an seinem Klang. R oder der Lautsprecherknopf rechts in der Statusleiste sagt es noch einmal; getippte Buchstaben finden dann keinen Stein. Ein Klick auf ein anderes Kana räumt nichts ab: Sie hören den Ruf, dann das Kana, auf das Sie geklickt haben. Nach zwei Fehlgriffen blinkt das Paar wie bei einem Tipp und zählt als Tipp. お und を antworten beide auf „o“. Ein verfehltes Kana kommt später im Spiel wieder, Kana, die an mehreren Tagen abgerufen wurden, kommen selten, und hin und wieder wird ein Kana gerufen, während ein ähnlich aussehendes ebenfalls frei ist.</translation>
     </message>
     <message>
         <source>Learn &gt; Mode &gt; Sound pairs: two of each kana&apos;s four tiles show the kana without its romanisation, two only a speaker, which says the kana when pressed. A pair is a kana tile and a speaker tile of the same sound; two tiles that look alike never pair. Changing to or from Sound pairs deals the same deal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen &gt; Modus &gt; Klangpaare: Zwei der vier Steine jedes Kana zeigen das Kana ohne Umschrift, zwei nur einen Lautsprecher, der das Kana beim Klicken ausspricht. Ein Paar ist ein Kana-Stein und ein Lautsprecher-Stein desselben Klangs; zwei Steine, die einander ähnlich sehen, bilden nie ein Paar. Ein Wechsel zu Klangpaare oder zurück teilt dieselbe Partie noch einmal aus.</translation>
     </message>
     <message>
         <source>After a game in Listen or Sound pairs the winner dialog adds how many kana you heard, how many you found at the first try, and your slips (heard/pressed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Spiel in Hören oder Klangpaare nennt das Gewinnfenster zusätzlich, wie viele Kana Sie gehört haben, wie viele Sie beim ersten Versuch gefunden haben, und Ihre Fehlgriffe (gehört/gedrückt).</translation>
     </message>
     <message>
         <source>Learn &gt; Progress…: each kana as not met, met (matched in play), learning or known (recalled right on two different days), its recall accuracy and when you last met it, the last 30 days as a chart, and the pairs you most often miss in recall (heard → pressed). Click a kana to hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen &gt; Fortschritt…: zeigt jedes Kana als nicht begegnet, begegnet (im Spiel abgeräumt), am Lernen oder gekonnt (an zwei verschiedenen Tagen richtig abgerufen), seine Trefferquote beim Abrufen und wann Sie ihm zuletzt begegnet sind, die letzten 30 Tage als Diagramm und die Paare, die Sie beim Abrufen am häufigsten verwechseln (gehört → gedrückt). Klicken Sie auf ein Kana, um es zu hören.</translation>
     </message>
 </context>
 <context>
@@ -618,71 +618,71 @@
     </message>
     <message>
         <source> — listen again</source>
-        <translation type="unfinished"></translation>
+        <translation> — noch einmal hören</translation>
     </message>
     <message>
         <source>find its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>seinen Klang finden</translation>
     </message>
     <message>
         <source>%1 kana heard · %2 recalled at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kana gehört · %2 beim ersten Versuch abgerufen</translation>
     </message>
     <message>
         <source>%1 sounds paired · %2 at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Klänge gepaart · %2 beim ersten Versuch</translation>
     </message>
     <message>
         <source>%1/%2 ×%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ×%3</translation>
     </message>
     <message>
         <source> · slips: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · Fehlgriffe: %1</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modus</translation>
     </message>
     <message>
         <source>&amp;Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Match the tiles by their pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steine nach ihren Bildern paaren</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hören</translation>
     </message>
     <message>
         <source>Find the kana the game calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kana finden, das das Spiel ruft</translation>
     </message>
     <message>
         <source>&amp;Until learned</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis gelernt</translation>
     </message>
     <message>
         <source>Show the romanisation until you know the kana</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umschrift zeigen, bis Sie das Kana können</translation>
     </message>
     <message>
         <source>Say the call again</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ruf wiederholen</translation>
     </message>
     <message>
         <source>Say the called kana again (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gerufene Kana noch einmal sagen (R)</translation>
     </message>
     <message>
         <source>&amp;Sound pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klangpaare</translation>
     </message>
     <message>
         <source>Pair each kana with a speaker tile of its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Kana mit einem Lautsprecher-Stein seines Klangs paaren</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@
     </message>
     <message>
         <source>Most often missed (heard → pressed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten verwechselt (gehört → gedrückt):</translation>
     </message>
     <message>
         <source>%1 → %2  %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2  %3×</translation>
     </message>
 </context>
 <context>

@@ -395,23 +395,23 @@
     </message>
     <message>
         <source>Learn &gt; Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the selected tile only, Never, or Until learned: on a kana&apos;s tiles until Progress counts it as known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender &gt; Romanización: las letras latinas se muestran en cada ficha (Siempre), solo en la ficha seleccionada, Nunca, o Hasta aprenderlo: en las fichas de un kana hasta que Progreso lo cuenta como sabido.</translation>
     </message>
     <message>
         <source>Learn &gt; Mode: Plain is the game as it always was. In Listen the tiles show no romanisation and the game says a kana that has a free pair: find it by its sound. R, or the speaker button at the right of the status bar, says it again; typed letters then find no tile. A press on another kana removes nothing: you hear the call, then the kana you pressed. After two misses the pair blinks as a hint does, and counts as a hint. お and を both answer &quot;o&quot;. A kana you missed comes back later in the game, kana recalled on several days come rarely, and now and then a kana is called while one that looks like it is free too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender &gt; Modo: Normal es el juego de siempre. En Escuchar las fichas no muestran romanización y el juego dice un kana que tiene una pareja libre: encuéntrelo por su sonido. R, o el botón del altavoz a la derecha de la barra de estado, lo vuelve a decir; las letras tecleadas entonces no encuentran ninguna ficha. Pulsar otro kana no retira nada: oye la llamada y luego el kana que pulsó. Tras dos fallos la pareja parpadea como con una pista, y cuenta como pista. お y を responden ambos a «o». Un kana que falló vuelve más adelante en la partida, los kana recordados en varios días vuelven pocas veces, y de vez en cuando se llama un kana mientras otro que se le parece también está libre.</translation>
     </message>
     <message>
         <source>Learn &gt; Mode &gt; Sound pairs: two of each kana&apos;s four tiles show the kana without its romanisation, two only a speaker, which says the kana when pressed. A pair is a kana tile and a speaker tile of the same sound; two tiles that look alike never pair. Changing to or from Sound pairs deals the same deal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender &gt; Modo &gt; Parejas de sonido: dos de las cuatro fichas de cada kana muestran el kana sin su romanización, y dos solo un altavoz, que dice el kana al pulsarlo. Una pareja es una ficha de kana y una ficha de altavoz del mismo sonido; dos fichas que se parecen nunca forman pareja. Cambiar a Parejas de sonido o dejarlo vuelve a repartir el mismo reparto.</translation>
     </message>
     <message>
         <source>After a game in Listen or Sound pairs the winner dialog adds how many kana you heard, how many you found at the first try, and your slips (heard/pressed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras una partida en Escuchar o Parejas de sonido, el diálogo del ganador añade cuántos kana oyó, cuántos encontró al primer intento y sus fallos (oído/pulsado).</translation>
     </message>
     <message>
         <source>Learn &gt; Progress…: each kana as not met, met (matched in play), learning or known (recalled right on two different days), its recall accuracy and when you last met it, the last 30 days as a chart, and the pairs you most often miss in recall (heard → pressed). Click a kana to hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender &gt; Progreso…: cada kana como no visto, visto (emparejado en el juego), aprendiendo o sabido (recordado bien en dos días distintos), su acierto al recordarlo y cuándo lo vio por última vez, los últimos 30 días en un gráfico y las parejas que más falla al recordar (oído → pulsado). Pulse un kana para oírlo.</translation>
     </message>
 </context>
 <context>
@@ -618,71 +618,71 @@
     </message>
     <message>
         <source> — listen again</source>
-        <translation type="unfinished"></translation>
+        <translation> — escuche de nuevo</translation>
     </message>
     <message>
         <source>find its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>busque su sonido</translation>
     </message>
     <message>
         <source>%1 kana heard · %2 recalled at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kana oídos · %2 recordados al primer intento</translation>
     </message>
     <message>
         <source>%1 sounds paired · %2 at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sonidos emparejados · %2 al primer intento</translation>
     </message>
     <message>
         <source>%1/%2 ×%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ×%3</translation>
     </message>
     <message>
         <source> · slips: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · fallos: %1</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo</translation>
     </message>
     <message>
         <source>&amp;Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Match the tiles by their pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejar las fichas por sus dibujos</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escuchar</translation>
     </message>
     <message>
         <source>Find the kana the game calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar el kana que llama el juego</translation>
     </message>
     <message>
         <source>&amp;Until learned</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta aprenderlo</translation>
     </message>
     <message>
         <source>Show the romanisation until you know the kana</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la romanización hasta que sepa el kana</translation>
     </message>
     <message>
         <source>Say the call again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir la llamada</translation>
     </message>
     <message>
         <source>Say the called kana again (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a decir el kana llamado (R)</translation>
     </message>
     <message>
         <source>&amp;Sound pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parejas de sonido</translation>
     </message>
     <message>
         <source>Pair each kana with a speaker tile of its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejar cada kana con una ficha de altavoz de su sonido</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@
     </message>
     <message>
         <source>Most often missed (heard → pressed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Los fallos más frecuentes (oído → pulsado):</translation>
     </message>
     <message>
         <source>%1 → %2  %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2  %3×</translation>
     </message>
 </context>
 <context>

@@ -395,23 +395,23 @@
     </message>
     <message>
         <source>Learn &gt; Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the selected tile only, Never, or Until learned: on a kana&apos;s tiles until Progress counts it as known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre &gt; Romanisation : les lettres latines sont affichées sur chaque tuile (Toujours), sur la tuile sélectionnée seulement, Jamais, ou Jusqu&apos;à être appris : sur les tuiles d&apos;un kana jusqu&apos;à ce que Progression le compte comme connu.</translation>
     </message>
     <message>
         <source>Learn &gt; Mode: Plain is the game as it always was. In Listen the tiles show no romanisation and the game says a kana that has a free pair: find it by its sound. R, or the speaker button at the right of the status bar, says it again; typed letters then find no tile. A press on another kana removes nothing: you hear the call, then the kana you pressed. After two misses the pair blinks as a hint does, and counts as a hint. お and を both answer &quot;o&quot;. A kana you missed comes back later in the game, kana recalled on several days come rarely, and now and then a kana is called while one that looks like it is free too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre &gt; Mode : Normal est le jeu tel qu&apos;il a toujours été. En Écouter, les tuiles n&apos;affichent aucune romanisation et le jeu dit un kana qui a une paire libre : trouvez-le à l&apos;oreille. R, ou le bouton haut-parleur à droite de la barre d&apos;état, le redit ; les lettres tapées ne trouvent alors aucune tuile. Appuyer sur un autre kana ne retire rien : vous entendez l&apos;appel, puis le kana sur lequel vous avez appuyé. Après deux erreurs, la paire clignote comme pour un indice, et compte comme un indice. お et を répondent tous deux à « o ». Un kana manqué revient plus tard dans la partie, les kana rappelés sur plusieurs jours reviennent rarement, et de temps en temps un kana est appelé alors qu&apos;un autre qui lui ressemble est libre aussi.</translation>
     </message>
     <message>
         <source>Learn &gt; Mode &gt; Sound pairs: two of each kana&apos;s four tiles show the kana without its romanisation, two only a speaker, which says the kana when pressed. A pair is a kana tile and a speaker tile of the same sound; two tiles that look alike never pair. Changing to or from Sound pairs deals the same deal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre &gt; Mode &gt; Paires sonores : deux des quatre tuiles de chaque kana montrent le kana sans sa romanisation, deux seulement un haut-parleur, qui prononce le kana quand on appuie dessus. Une paire est une tuile de kana et une tuile haut-parleur du même son ; deux tuiles qui se ressemblent ne forment jamais une paire. Passer à Paires sonores ou en sortir redistribue la même donne.</translation>
     </message>
     <message>
         <source>After a game in Listen or Sound pairs the winner dialog adds how many kana you heard, how many you found at the first try, and your slips (heard/pressed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une partie en Écouter ou Paires sonores, la fenêtre du gagnant ajoute combien de kana vous avez entendus, combien vous avez trouvés du premier coup, et vos erreurs (entendu/appuyé).</translation>
     </message>
     <message>
         <source>Learn &gt; Progress…: each kana as not met, met (matched in play), learning or known (recalled right on two different days), its recall accuracy and when you last met it, the last 30 days as a chart, and the pairs you most often miss in recall (heard → pressed). Click a kana to hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre &gt; Progression… : chaque kana comme pas rencontré, rencontré (associé en jeu), en cours ou connu (rappelé juste deux jours différents), sa justesse de rappel et quand vous l&apos;avez rencontré pour la dernière fois, les 30 derniers jours en graphique, et les paires que vous confondez le plus souvent au rappel (entendu → appuyé). Cliquez sur un kana pour l&apos;entendre.</translation>
     </message>
 </context>
 <context>
@@ -618,71 +618,71 @@
     </message>
     <message>
         <source> — listen again</source>
-        <translation type="unfinished"></translation>
+        <translation> — réécoutez</translation>
     </message>
     <message>
         <source>find its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>trouvez le son correspondant</translation>
     </message>
     <message>
         <source>%1 kana heard · %2 recalled at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kana entendus · %2 rappelés du premier coup</translation>
     </message>
     <message>
         <source>%1 sounds paired · %2 at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sons associés · %2 du premier coup</translation>
     </message>
     <message>
         <source>%1/%2 ×%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ×%3</translation>
     </message>
     <message>
         <source> · slips: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · erreurs : %1</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode</translation>
     </message>
     <message>
         <source>&amp;Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Match the tiles by their pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer les tuiles par leurs images</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>Find the kana the game calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver le kana que le jeu appelle</translation>
     </message>
     <message>
         <source>&amp;Until learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à être &amp;appris</translation>
     </message>
     <message>
         <source>Show the romanisation until you know the kana</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la romanisation jusqu&apos;à ce que vous connaissiez le kana</translation>
     </message>
     <message>
         <source>Say the call again</source>
-        <translation type="unfinished"></translation>
+        <translation>Redire l&apos;appel</translation>
     </message>
     <message>
         <source>Say the called kana again (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redire le kana appelé (R)</translation>
     </message>
     <message>
         <source>&amp;Sound pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paires sonores</translation>
     </message>
     <message>
         <source>Pair each kana with a speaker tile of its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer chaque kana à la tuile haut-parleur qui le prononce</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@
     </message>
     <message>
         <source>Most often missed (heard → pressed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plus souvent confondus (entendu → appuyé) :</translation>
     </message>
     <message>
         <source>%1 → %2  %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2  %3×</translation>
     </message>
 </context>
 <context>

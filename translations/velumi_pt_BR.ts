@@ -395,23 +395,23 @@
     </message>
     <message>
         <source>Learn &gt; Romanisation: the Latin letters on the tiles are shown on every tile (Always), on the selected tile only, Never, or Until learned: on a kana&apos;s tiles until Progress counts it as known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender &gt; Romanização: as letras latinas aparecem em cada peça (Sempre), só na peça selecionada, Nunca, ou Até aprender: nas peças de um kana até o Progresso contá-lo como sabido.</translation>
     </message>
     <message>
         <source>Learn &gt; Mode: Plain is the game as it always was. In Listen the tiles show no romanisation and the game says a kana that has a free pair: find it by its sound. R, or the speaker button at the right of the status bar, says it again; typed letters then find no tile. A press on another kana removes nothing: you hear the call, then the kana you pressed. After two misses the pair blinks as a hint does, and counts as a hint. お and を both answer &quot;o&quot;. A kana you missed comes back later in the game, kana recalled on several days come rarely, and now and then a kana is called while one that looks like it is free too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender &gt; Modo: Normal é o jogo como sempre foi. Em Ouvir as peças não mostram romanização e o jogo fala um kana que tem um par livre: ache-o pelo som. R, ou o botão de alto-falante à direita da barra de status, fala de novo; letras digitadas então não acham nenhuma peça. Clicar em outro kana não retira nada: você ouve o chamado, depois o kana em que clicou. Depois de dois erros o par pisca como numa dica, e conta como dica. お e を respondem ambos a &quot;o&quot;. Um kana que você errou volta mais tarde na partida, kana lembrados em vários dias voltam raramente, e de vez em quando um kana é chamado enquanto outro parecido com ele também está livre.</translation>
     </message>
     <message>
         <source>Learn &gt; Mode &gt; Sound pairs: two of each kana&apos;s four tiles show the kana without its romanisation, two only a speaker, which says the kana when pressed. A pair is a kana tile and a speaker tile of the same sound; two tiles that look alike never pair. Changing to or from Sound pairs deals the same deal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender &gt; Modo &gt; Pares de som: duas das quatro peças de cada kana mostram o kana sem a romanização, e duas só um alto-falante, que fala o kana ao ser clicado. Um par é uma peça de kana e uma peça de alto-falante do mesmo som; duas peças parecidas nunca formam par. Mudar para Pares de som ou sair dele distribui a mesma partida de novo.</translation>
     </message>
     <message>
         <source>After a game in Listen or Sound pairs the winner dialog adds how many kana you heard, how many you found at the first try, and your slips (heard/pressed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de um jogo em Ouvir ou Pares de som, a janela do vencedor mostra também quantos kana você ouviu, quantos achou na primeira tentativa e seus erros (ouvido/clicado).</translation>
     </message>
     <message>
         <source>Learn &gt; Progress…: each kana as not met, met (matched in play), learning or known (recalled right on two different days), its recall accuracy and when you last met it, the last 30 days as a chart, and the pairs you most often miss in recall (heard → pressed). Click a kana to hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender &gt; Progresso…: cada kana como não visto, visto (formou par no jogo), aprendendo ou sabido (lembrado certo em dois dias diferentes), seu acerto ao lembrar e quando você o viu por último, os últimos 30 dias em um gráfico e os pares que você mais erra ao lembrar (ouvido → clicado). Clique em um kana para ouvi-lo.</translation>
     </message>
 </context>
 <context>
@@ -618,71 +618,71 @@
     </message>
     <message>
         <source> — listen again</source>
-        <translation type="unfinished"></translation>
+        <translation> — ouça de novo</translation>
     </message>
     <message>
         <source>find its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ache o som dele</translation>
     </message>
     <message>
         <source>%1 kana heard · %2 recalled at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kana ouvidos · %2 lembrados na primeira tentativa</translation>
     </message>
     <message>
         <source>%1 sounds paired · %2 at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sons pareados · %2 na primeira tentativa</translation>
     </message>
     <message>
         <source>%1/%2 ×%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ×%3</translation>
     </message>
     <message>
         <source> · slips: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · erros: %1</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo</translation>
     </message>
     <message>
         <source>&amp;Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Match the tiles by their pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Formar pares de peças pelas figuras</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvir</translation>
     </message>
     <message>
         <source>Find the kana the game calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Achar o kana que o jogo chama</translation>
     </message>
     <message>
         <source>&amp;Until learned</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Até aprender</translation>
     </message>
     <message>
         <source>Show the romanisation until you know the kana</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a romanização até você saber o kana</translation>
     </message>
     <message>
         <source>Say the call again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir o chamado</translation>
     </message>
     <message>
         <source>Say the called kana again (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falar de novo o kana chamado (R)</translation>
     </message>
     <message>
         <source>&amp;Sound pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pares de som</translation>
     </message>
     <message>
         <source>Pair each kana with a speaker tile of its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Formar par de cada kana com uma peça de alto-falante do seu som</translation>
     </message>
 </context>
 <context>
@@ -878,11 +878,11 @@
     </message>
     <message>
         <source>Most often missed (heard → pressed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais errados (ouvido → clicado):</translation>
     </message>
     <message>
         <source>%1 → %2  %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2  %3×</translation>
     </message>
 </context>
 <context>

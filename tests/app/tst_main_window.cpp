@@ -254,7 +254,8 @@ void TestMainWindow::everyMenuItemHasItsOwnMnemonic()
             }
         }
     }
-    QCOMPARE(menus.size(), 5);
+    // Game, Edit, Learn and Help, with Learn's Mode and Romanisation.
+    QCOMPARE(menus.size(), 6);
     for (const QList<QAction*>& level : levels) {
         QList<QKeySequence> taken;
         for (const QAction* item : level) {
