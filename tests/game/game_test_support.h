@@ -3,17 +3,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <QMetaType>
+#include <QStringList>
 
 #include "board/map_table.h"
 #include "board/random_source.h"
 #include "game/game_control.h"
 #include "game/game_effects.h"
+#include "store/sqlite_connection.h"
+#include "store/sqlite_statement.h"
 #include "tests/support/board_builder.h"
 #include "tests/support/recording_effects.h"
 
@@ -95,4 +99,31 @@ inline TPositionList MapPositions(int mapNumber)
     }
     std::sort(positions.begin(), positions.end());
     return positions;
+}
+
+// The learning log of a store file, one line per event: "face kind [other]
+// mode M", with " ms" after an event that was timed when `timings` is true.
+// Empty before the first event has made the table.
+inline QStringList LoggedEvents(const std::filesystem::path& file, bool timings)
+{
+    QStringList lines;
+    TSqliteConnection connection(file);
+    if (!TSqliteStatement(connection, "SELECT 1 FROM sqlite_schema WHERE name = 'kana_event'")
+             .Step()) {
+        return lines;
+    }
+    TSqliteStatement row(connection,
+                         "SELECT face, kind, other, mode, ms FROM kana_event ORDER BY rowid");
+    while (row.Step()) {
+        QString line = QString::number(row.Integer(0)) + ' ' + QString::fromStdString(row.Text(1));
+        if (!row.IsNull(2)) {
+            line += ' ' + QString::number(row.Integer(2));
+        }
+        line += " mode " + QString::number(row.Integer(3));
+        if (timings && !row.IsNull(4)) {
+            line += " ms";
+        }
+        lines << line;
+    }
+    return lines;
 }

@@ -4,8 +4,6 @@
 #include <QTest>
 
 #include "store/reg_options.h"
-#include "store/sqlite_connection.h"
-#include "store/sqlite_statement.h"
 
 #include "game_test_support.h"
 
@@ -39,30 +37,7 @@ struct TListenGame {
         Test.Game.LearnModeChanged();
     }
     // The log as "face kind [other]" with " mode M" and " ms" where timed.
-    QStringList Logged() const
-    {
-        QStringList lines;
-        TSqliteConnection connection(Store.DatabasePath());
-        if (!TSqliteStatement(connection, "SELECT 1 FROM sqlite_schema WHERE name = 'kana_event'")
-                 .Step()) {
-            return lines;
-        }
-        TSqliteStatement row(connection,
-                             "SELECT face, kind, other, mode, ms FROM kana_event ORDER BY rowid");
-        while (row.Step()) {
-            QString line =
-                QString::number(row.Integer(0)) + ' ' + QString::fromStdString(row.Text(1));
-            if (!row.IsNull(2)) {
-                line += ' ' + QString::number(row.Integer(2));
-            }
-            line += " mode " + QString::number(row.Integer(3));
-            if (!row.IsNull(4)) {
-                line += " ms";
-            }
-            lines << line;
-        }
-        return lines;
-    }
+    QStringList Logged() const { return LoggedEvents(Store.DatabasePath(), true); }
 };
 
 } // namespace

@@ -10,8 +10,6 @@
 #include "game/winnable_deal.h"
 #include "solver/solver.h"
 #include "store/reg_options.h"
-#include "store/sqlite_connection.h"
-#include "store/sqlite_statement.h"
 
 #include "game_test_support.h"
 
@@ -69,26 +67,7 @@ struct TPairsGame {
             Test.Game.Board().Tiles()[tiles[i]].Kind = kinds[i];
         }
     }
-    QStringList Logged() const
-    {
-        QStringList lines;
-        TSqliteConnection connection(Store.DatabasePath());
-        if (!TSqliteStatement(connection, "SELECT 1 FROM sqlite_schema WHERE name = 'kana_event'")
-                 .Step()) {
-            return lines;
-        }
-        TSqliteStatement row(connection,
-                             "SELECT face, kind, other, mode FROM kana_event ORDER BY rowid");
-        while (row.Step()) {
-            QString line =
-                QString::number(row.Integer(0)) + ' ' + QString::fromStdString(row.Text(1));
-            if (!row.IsNull(2)) {
-                line += ' ' + QString::number(row.Integer(2));
-            }
-            lines << line + " mode " + QString::number(row.Integer(3));
-        }
-        return lines;
-    }
+    QStringList Logged() const { return LoggedEvents(Store.DatabasePath(), false); }
 };
 
 // The board's tiles that show the same picture: one face's kana tiles, or
