@@ -18,7 +18,8 @@ namespace {
 constexpr const char* Context = "CoreText";
 
 // Every line the core shows the player. A test checks that the core's texts
-// still match these.
+// still match these. The long ones are split over lines, not missing commas.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 constexpr const char* Patterns[] = {
     QT_TRANSLATE_NOOP("CoreText", "Time:  %1"),
     QT_TRANSLATE_NOOP("CoreText", "Tiles left:  %1/%2"),
@@ -61,6 +62,7 @@ constexpr const char* Patterns[] = {
     // The file and SQLite's reason, below a store error; last, as it matches much.
     QT_TRANSLATE_NOOP("CoreText", "%1: %2"),
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 // The names of board/map_table.h, for lupdate; the two lists must agree.
 constexpr const char* TranslatedMapNames[] = {

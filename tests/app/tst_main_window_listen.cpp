@@ -244,6 +244,8 @@ void TestMainWindowListen::untilLearnedHidesOnlyKnownKana()
 void TestMainWindowListen::soundPairsShowsSpeakersAndPlainKana()
 {
     QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    // A numbered deal, so that the tiles looked at are the same every run.
+    Game().PlayDeal(5);
     m_form->Action(TMainAction::LearnSoundPairs)->trigger();
     QCOMPARE(m_environment->Store().Read(TSetting::LearnMode), 2U);
     // The deal starts again under the new rule: every tile is a kana or a speaker.
