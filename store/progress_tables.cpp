@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/error_texts.h"
+#include "store/kana_event.h"
 #include "store/sqlite_connection.h"
 #include "store/sqlite_error.h"
 #include "store/sqlite_statement.h"
@@ -228,6 +229,52 @@ bool PrepareTables(TSqliteConnection& connection, const std::filesystem::path& f
     return complete;
 }
 
+// The first row of the log that play could not have written: the column in
+// words and the value stored there. Every reading of the log runs it first,
+// so a damaged row is told of rather than misread (a face stored as text
+// would read as face 0).
+std::string DamagedEventSql()
+{
+    std::string kinds;
+    for (const std::string_view kind : KanaEventKindNames) {
+        kinds += (kinds.empty() ? "'" : ", '") + std::string(kind) + "'";
+    }
+    const std::string noFace = " NOT BETWEEN 0 AND " + std::to_string(KanaFaceCount - 1);
+    struct TCheck {
+        std::string_view Column;
+        std::string_view Words;
+        std::string Damaged;
+    };
+    const TCheck checks[] = {
+        {"at", "a time", "typeof(at) <> 'integer'"},
+        {"game", "a game", "typeof(game) <> 'integer'"},
+        {"mode", "a mode", "typeof(mode) <> 'integer'"},
+        {"romaji", "a romanisation setting", "typeof(romaji) <> 'integer'"},
+        {"face", "a face", "typeof(face) <> 'integer' OR face" + noFace},
+        {"kind", "a kind", "kind NOT IN (" + kinds + ")"},
+        {"other", "the other face",
+         "other IS NOT NULL AND (typeof(other) <> 'integer' OR other" + noFace + ")"},
+        {"ms", "a reaction time", "ms IS NOT NULL AND (typeof(ms) <> 'integer' OR ms < 0)"},
+    };
+    std::string what, value;
+    for (const TCheck& check : checks) {
+        what += " WHEN " + check.Damaged + " THEN '" + std::string(check.Words) + "'";
+        value += " WHEN '" + std::string(check.Words) + "' THEN " + std::string(check.Column);
+    }
+    return "SELECT what, CASE what" + value + " END FROM (SELECT *, CASE" + what +
+           " END AS what FROM kana_event) WHERE what IS NOT NULL LIMIT 1";
+}
+
+void CheckEventRows(const TSqliteConnection& connection, const std::filesystem::path& file)
+{
+    static const std::string sql = DamagedEventSql();
+    TSqliteStatement damaged(connection, sql);
+    if (damaged.Step()) {
+        throw DamagedRowError(file, KanaProgressTables[2],
+                              "a row holds '" + damaged.Text(1) + "' as " + damaged.Text(0));
+    }
+}
+
 } // namespace
 
 void Write(const std::filesystem::path& file, const std::function<void(TSqliteConnection&)>& work)
@@ -256,6 +303,9 @@ void Read(const std::filesystem::path& file, std::initializer_list<std::string_v
         // Deferred and reading only: a reader of a write-ahead log never waits for the writer.
         TSqliteTransaction transaction(connection, TSqliteTransaction::TMode::Deferred);
         if (PrepareTables(connection, file, false, needed)) {
+            if (std::find(needed.begin(), needed.end(), KanaProgressTables[2]) != needed.end()) {
+                CheckEventRows(connection, file);
+            }
             work(connection);
         }
         transaction.Commit();

@@ -112,6 +112,8 @@ private slots:
     void ForeignTableIsLeftUnchanged();
     void DamagedCountIsReported_data();
     void DamagedCountIsReported();
+    void DamagedLogRowIsReported_data();
+    void DamagedLogRowIsReported();
     void NotADatabaseIsReported();
     void LogKeepsEachEventAsGiven();
     void GamesAreNumberedForGood();
@@ -426,6 +428,59 @@ void TstKanaProgress::DamagedCountIsReported()
     QVERIFY2(error.contains("holds a damaged row"), qPrintable(error));
     QVERIFY2(!error.contains("unchanged"), qPrintable(error));
     QVERIFY2(error.contains("the settings and scores are untouched"), qPrintable(error));
+}
+
+void TstKanaProgress::DamagedLogRowIsReported_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("named");
+    // A row of the log as a hand or a tool may leave it, and what the error names.
+    const struct {
+        const char* Name;
+        const char* Row;
+        const char* Named;
+    } rows[] = {
+        {"face past the last", "1772445600000, 1, 0, 2, 46, 'matched', NULL, NULL",
+         "'46' as a face"},
+        {"face as text", "1772445600000, 1, 0, 2, 'x', 'matched', NULL, NULL", "'x' as a face"},
+        {"unknown kind", "1772445600000, 1, 0, 2, 4, 'seen', NULL, NULL", "'seen' as a kind"},
+        {"time as text", "'today', 1, 0, 2, 4, 'matched', NULL, NULL", "'today' as a time"},
+        {"game as text", "1772445600000, 'one', 0, 2, 4, 'hinted', NULL, NULL", "'one' as a game"},
+        {"other face past the last", "1772445600000, 1, 0, 2, 4, 'called_miss', 99, NULL",
+         "'99' as the other face"},
+        {"negative reaction time", "1772445600000, 1, 1, 2, 4, 'called_ok', NULL, -5",
+         "'-5' as a reaction time"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.Name) << QByteArray(row.Row) << QString(row.Named);
+    }
+}
+
+// Every read of the log tells of the damaged row, rather than showing or
+// replaying a log it misreads; the settings and scores stay as they were.
+void TstKanaProgress::DamagedLogRowIsReported()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(QString, named);
+    WriteSettingsAndScore(File());
+    TKanaProgress progress(File());
+    QVERIFY(Add(progress, K::Matched, 4));
+    TRawDatabase(File()).Exec("INSERT INTO kana_event VALUES(" + row.toStdString() + ")");
+    const QStringList settings = RegistryRows(File());
+    const std::vector<TOperation> reads{
+        {"ReadMastery", [](TKanaProgress& p) { p.ReadMastery(); }},
+        {"ReadDays", [](TKanaProgress& p) { p.ReadDays(0); }},
+        {"MostMissed", [](TKanaProgress& p) { p.MostMissed(5); }},
+        {"ReadRecalls", [](TKanaProgress& p) { p.ReadRecalls(); }},
+    };
+    for (const TOperation& read : reads) {
+        const QString error = ErrorOf([&] { read.Run(progress); });
+        QVERIFY2(error.contains("The table 'kana_event'"), read.Name);
+        QVERIFY2(error.contains("holds a damaged row (a row holds " + named + ")"),
+                 qPrintable(error));
+        QVERIFY2(error.contains("the settings and scores are untouched"), qPrintable(error));
+    }
+    QCOMPARE(RegistryRows(File()), settings);
 }
 
 void TstKanaProgress::NotADatabaseIsReported()
