@@ -10,10 +10,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QWindow>
 
 #include "app/board_view.h"
 #include "app/keyboard_play.h"
+#include "app/learn_panel.h"
 #include "app/notice_panel.h"
 #include "dialogs/about_form.h"
 #include "dialogs/help_form.h"
@@ -27,7 +29,6 @@
 #include "presentation/modal_prompts.h"
 #include "presentation/slot_guard.h"
 #include "store/reg_options.h"
-#include "store/store_error.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ QString FromUtf8(const std::string& text)
 } // namespace
 
 TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* parent)
-    : QMainWindow(parent), m_images(images), m_store(store), m_kanaProgress(store.DatabasePath()),
-      m_game(*this, m_random)
+    : QMainWindow(parent), m_images(images), m_store(store), m_game(*this, m_random)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Velumi"));
@@ -67,10 +67,11 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     m_keyboard = new TKeyboardPlay(m_game, this);
     connect(m_keyboard, &TKeyboardPlay::CursorMoved, this, &TMainForm::ShowCursor);
     connect(m_keyboard, &TKeyboardPlay::TypedChanged, this, &TMainForm::ShowTyped);
+    CreateLearnPanel();
 
     m_game.StartUp(m_store);
     Action(TMainAction::WinnableDeals)->setChecked(m_game.WinnableDeals());
-    ShowLearnSettings();
+    m_learn->ShowSettings();
     CreateWindows();
     m_focusConnection =
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::FocusWindowChanged);
@@ -83,6 +84,15 @@ TMainForm::~TMainForm()
     disconnect(m_focusConnection);
     // A window destroyed without closing still keeps what play counted.
     m_game.FlushProgress();
+}
+
+void TMainForm::CreateLearnPanel()
+{
+    m_learn =
+        new TLearnPanel(m_game, m_images, m_store.DatabasePath(), m_actions, *m_notice, *this);
+    connect(m_learn, &TLearnPanel::LookChanged, this, &TMainForm::RepaintBoard);
+    connect(m_learn, &TLearnPanel::ModeChanged, m_keyboard, &TKeyboardPlay::Reset);
+    m_boardView->SetToolTipSource([this](QPoint point) { return m_learn->ShowToolTipAt(point); });
 }
 
 void TMainForm::CreateWindows()
@@ -134,7 +144,7 @@ void TMainForm::FocusWindowChanged(QWindow* window)
         return;
     }
     const QWidget* const others[] = {m_aboutForm, m_helpForm,   m_optionsForm,
-                                     m_nameForm,  m_scoresForm, m_progressForm};
+                                     m_nameForm,  m_scoresForm, m_learn->ProgressForm()};
     for (const QWidget* other : others) {
         if (other != nullptr && other->windowHandle() == window) {
             FormDeactivate();
@@ -171,15 +181,6 @@ void TMainForm::ShowStoreError(const std::string& text)
     }
     // At start-up the window is not shown yet: the box waits until it is.
     QTimer::singleShot(0, this, [this, shown] { ModalPrompts().Error(PromptParent(this), shown); });
-}
-
-void TMainForm::ChangeSettings(const TSettingsEdit& edit)
-{
-    try {
-        m_game.ChangeSettings(edit);
-    } catch (const TStoreError& error) {
-        ShowStoreError(error.what());
-    }
 }
 
 void TMainForm::EnableGameTimer(bool enabled)
@@ -247,7 +248,7 @@ void TMainForm::RepaintBoard()
         DrawPausedNotice(image);
     } else {
         DrawBoard(image, m_game.Board().Tiles(), settings.FaceStyle, settings.BackgroundIndex,
-                  m_images, DrawnRomajiMode(), m_knownFaces);
+                  m_images, m_learn->DrawnRomajiMode(), m_learn->KnownFaces());
     }
     m_boardView->SetPattern(
         PatternCell(m_images, settings.BackgroundIndex, qRound(image.devicePixelRatio())));
@@ -279,6 +280,36 @@ void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,
     // the score it is about to store.
     m_nameForm->hide();
     ShowWindow(m_nameForm);
+}
+
+void TMainForm::Speak(int face)
+{
+    m_learn->Speak(face);
+}
+
+void TMainForm::SpeakPair(int first, int second)
+{
+    m_learn->SpeakPair(first, second);
+}
+
+void TMainForm::ShowConfusion(int selected, int pressed)
+{
+    m_learn->ShowConfusion(selected, pressed);
+}
+
+void TMainForm::ShowLearnNotice(TLearnNotice notice, int face)
+{
+    m_learn->ShowLearnNotice(notice, face);
+}
+
+void TMainForm::ShowCall(bool called)
+{
+    m_callButton->setVisible(called);
+}
+
+void TMainForm::ShowLearnTally(const TLearnTally& tally)
+{
+    m_nameForm->SetLearnLine(TLearnPanel::LearnLine(tally));
 }
 
 void TMainForm::StartBlinkTimer(std::chrono::microseconds half)

@@ -3,8 +3,6 @@
 // game's effects; every rule lives in the game.
 #pragma once
 
-#include <functional>
-
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -20,12 +18,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/main_actions.h"
 #include "board/random_source.h"
 #include "game/game_control.h"
 #include "game/game_effects.h"
 #include "presentation/answer_key_filter.h"
 #include "presentation/board_drawing.h"
-#include "store/kana_progress.h"
 
 class QAction;
 class QToolButton;
@@ -37,43 +35,12 @@ class THelpForm;
 class TImageForm;
 class TNameForm;
 class TOptionsForm;
-class TProgressForm;
 class TRegOptions;
 class TScoresForm;
 class TKeyboardPlay;
-class TKanaVoice;
+class TLearnPanel;
 class TNoticePanel;
 
-// The commands, in the order of the action list: the nine of the game as
-// first designed, then those added since.
-enum class TMainAction {
-    NewGame,
-    Hint,
-    Shuffle,
-    Exit,
-    Undo,
-    Properties,
-    About,
-    Help,
-    Scores,
-    Redo,
-    Restart,
-    PlayDeal,
-    Pause,
-    FullScreen,
-    WinnableDeals,
-    SpeakKana,
-    RomajiAlways,
-    RomajiSelectedTileOnly,
-    RomajiNever,
-    Progress,
-    LearnPlain,
-    LearnListen,
-    RomajiUntilLearned,
-    RepeatCall,
-    LearnSoundPairs
-};
-inline constexpr int MainActionCount = 25;
 inline constexpr int StatusPanelCount = 4;
 // The client area at the first start: tool bar, board at scale 1, status bar.
 inline constexpr int DefaultClientWidth = 656;
@@ -92,7 +59,7 @@ public:
     ~TMainForm() override;
 
     TGameControl& Game() { return m_game; }
-    QAction* Action(TMainAction action) const { return m_actions[static_cast<int>(action)]; }
+    QAction* Action(TMainAction action) const { return m_actions[action]; }
     QLabel* StatusPanel(int index) const { return m_panels.at(index); }
     // The letters typed towards a romanisation, until they name a kana.
     QLabel* TypedPanel() const { return m_typedPanel; }
@@ -104,8 +71,8 @@ public:
     TOptionsForm* OptionsForm() const { return m_optionsForm; }
     TNameForm* NameForm() const { return m_nameForm; }
     TScoresForm* ScoresForm() const { return m_scoresForm; }
-    // Made when Learn > Progress is first chosen; null until then.
-    TProgressForm* ProgressForm() const { return m_progressForm; }
+    // The Learn menu, the voice, the tooltip and the learning notices.
+    TLearnPanel& Learn() const { return *m_learn; }
 
     const QTimer& BlinkTimer() const { return m_blinkTimer; }
 
@@ -132,31 +99,12 @@ public:
     bool ScheduleProgressWrite() override;
     void ShowStoreError(const std::string& text) override;
     void PostToGame(std::function<void()> task) override;
-    // Whether the kana are spoken (Learn > Speak kana).
-    bool IsSpeaking() const { return m_game.Settings().Speech; }
-    // A learning mode asks for sounds: they are heard whatever Speak kana says.
-    bool SpeaksAloud() const { return IsSpeaking() || m_game.LearnMode() != TLearnMode::Plain; }
-    TRomajiMode RomajiMode() const { return static_cast<TRomajiMode>(m_game.Settings().Romaji); }
-    // The romanisation as the board draws it: hidden everywhere in Listen and
-    // Sound pairs, where the learner finds the sound.
-    TRomajiMode DrawnRomajiMode() const;
     // The status bar's speaker button, shown while Listen calls a kana.
     QToolButton* CallButton() const { return m_callButton; }
-    // The winner dialog's line for a game in a learning mode; empty for plain play.
-    static QString LearnLine(const TLearnTally& tally);
-    // The tooltip for a point of the board image: the kana and romanisation
-    // of the free tile a press there would take, else nothing.
-    QString ToolTipTextAt(QPoint boardPoint) const;
-    // The tooltip as shown: its text, and a peek logged when the romanisation is hidden.
-    QString ShowToolTipAt(QPoint boardPoint);
     const QTimer& ConfusionTimer() const;
 
     // The keyboard's cursor on the board: a tile number, 0 when hidden.
     TTileNumber CursorTile() const;
-
-signals:
-    // A kana goes to the voice (silent without an audio device).
-    void SpeechRequested(int face);
 
 public slots:
     // The Options dialog's choices, delivered synchronously.
@@ -175,13 +123,7 @@ private:
     void CreateStatusBar();
     void CreateCentralArea();
     void CreateWindows();
-    void CreateLearnActions();
-    void ShowLearnSettings();
-    // Until learned: which kana are known, read again from the progress.
-    void RefreshKnownFaces();
-    // Takes and stores the settings `edit` changes; a failure is shown, the
-    // change still holds for this run.
-    void ChangeSettings(const TSettingsEdit& edit);
+    void CreateLearnPanel();
 
     void FormShow();
     void FormDeactivate();
@@ -211,23 +153,15 @@ private:
     void PlayDealActionExecute();
     void PauseActionExecute();
     void FullScreenActionExecute();
-    TKanaVoice& Voice();
-    void SpeakFace(int face);
     void WinnableDealsActionExecute();
-    void SpeakKanaActionExecute();
-    void RomajiActionExecute();
-    void ProgressActionExecute();
-    void LearnModeActionExecute();
-    void RepeatCallActionExecute();
 
     const TImageForm& m_images;
     TRegOptions& m_store;
-    TKanaProgress m_kanaProgress;
     TClockSeededRandom m_random;
     TGameControl m_game;
     QTimer m_gameTimer;
     QTimer m_blinkTimer;
-    std::array<QAction*, MainActionCount> m_actions{};
+    TMainActions m_actions;
     std::array<QLabel*, StatusPanelCount> m_panels{};
     QLabel* m_typedPanel = nullptr;
     // The enabled state each command would have if the game were not paused.
@@ -241,12 +175,10 @@ private:
     TOptionsForm* m_optionsForm = nullptr;
     TNameForm* m_nameForm = nullptr;
     TScoresForm* m_scoresForm = nullptr;
-    TProgressForm* m_progressForm = nullptr;
     TKeyboardPlay* m_keyboard = nullptr;
-    TKanaVoice* m_voice = nullptr;
     TNoticePanel* m_notice = nullptr;
+    TLearnPanel* m_learn = nullptr;
     QToolButton* m_callButton = nullptr;
-    TKnownFaces m_knownFaces;
     QMetaObject::Connection m_focusConnection;
     // The last window that had the focus; QPointer, as it may be destroyed.
     QPointer<QWindow> m_lastFocusWindow;

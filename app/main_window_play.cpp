@@ -12,12 +12,13 @@
 #include "app/board_view.h"
 #include "app/keyboard_play.h"
 #include "app/main_window.h"
+
+#include "app/learn_panel.h"
 #include "app/window_placement.h"
 #include "board/placement.h"
 #include "presentation/kana_text.h"
 #include "presentation/modal_prompts.h"
 #include "store/reg_options.h"
-#include "store/store_error.h"
 
 void TMainForm::EnableRedo(bool enabled)
 {
@@ -28,7 +29,7 @@ void TMainForm::ShowDealNumber(std::uint32_t dealNumber)
 {
     setWindowTitle(tr("Velumi \u2014 deal %1").arg(dealNumber));
     m_keyboard->Reset();
-    RefreshKnownFaces();
+    m_learn->RefreshKnownFaces();
 }
 
 void TMainForm::ShowPaused(bool paused)
@@ -83,7 +84,7 @@ void TMainForm::RestartActionExecute()
 void TMainForm::WinnableDealsActionExecute()
 {
     const bool on = Action(TMainAction::WinnableDeals)->isChecked();
-    ChangeSettings([on](TGameSettings& settings) { settings.WinnableDeals = on; });
+    m_game.ChangeSettings([on](TGameSettings& settings) { settings.WinnableDeals = on; });
 }
 
 void TMainForm::PlayDealActionExecute()
@@ -152,5 +153,5 @@ void TMainForm::RestorePlacement()
 void TMainForm::StorePlacement()
 {
     const TWindowPlacement placement = CurrentWindowPlacement(*this);
-    ChangeSettings([placement](TGameSettings& settings) { settings.Placement = placement; });
+    m_game.ChangeSettings([placement](TGameSettings& settings) { settings.Placement = placement; });
 }

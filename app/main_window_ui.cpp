@@ -126,6 +126,7 @@ void TMainForm::CreateActions()
         const char* Hint;
         std::optional<TActionGlyph> Glyph;
         bool Enabled;
+        // Null where another part acts on the command (the Learn menu's).
         void (TMainForm::*Execute)();
         // Qt's standard key where the platform defines one, else Key ("" for none).
         // Plain letters are for typing romanisations: no command takes one
@@ -175,36 +176,35 @@ void TMainForm::CreateActions()
          QT_TR_NOOP("Deal only games that can be won"), std::nullopt, true,
          &TMainForm::WinnableDealsActionExecute, Keys::UnknownKey, ""},
         {TMainAction::SpeakKana, "SpeakKanaAction", "Learn", QT_TR_NOOP("&Speak kana"),
-         QT_TR_NOOP("Speak each kana"), std::nullopt, true, &TMainForm::SpeakKanaActionExecute,
-         Keys::UnknownKey, ""},
+         QT_TR_NOOP("Speak each kana"), std::nullopt, true, nullptr, Keys::UnknownKey, ""},
         {TMainAction::RomajiAlways, "RomajiAlwaysAction", "Learn", QT_TR_NOOP("&Always"),
-         QT_TR_NOOP("Show the romanisation on every tile"), std::nullopt, true,
-         &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+         QT_TR_NOOP("Show the romanisation on every tile"), std::nullopt, true, nullptr,
+         Keys::UnknownKey, ""},
         {TMainAction::RomajiSelectedTileOnly, "RomajiSelectedTileOnlyAction", "Learn",
          QT_TR_NOOP("&Selected tile only"),
-         QT_TR_NOOP("Show the romanisation on the selected tile only"), std::nullopt, true,
-         &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+         QT_TR_NOOP("Show the romanisation on the selected tile only"), std::nullopt, true, nullptr,
+         Keys::UnknownKey, ""},
         {TMainAction::RomajiNever, "RomajiNeverAction", "Learn", QT_TR_NOOP("&Never"),
-         QT_TR_NOOP("Show no romanisation on the tiles"), std::nullopt, true,
-         &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+         QT_TR_NOOP("Show no romanisation on the tiles"), std::nullopt, true, nullptr,
+         Keys::UnknownKey, ""},
         {TMainAction::Progress, "ProgressAction", "Learn", QT_TR_NOOP("&Progress\u2026"),
-         QT_TR_NOOP("How well you know each kana"), std::nullopt, true,
-         &TMainForm::ProgressActionExecute, Keys::UnknownKey, ""},
+         QT_TR_NOOP("How well you know each kana"), std::nullopt, true, nullptr, Keys::UnknownKey,
+         ""},
         {TMainAction::LearnPlain, "LearnPlainAction", "Learn", QT_TR_NOOP("&Plain"),
-         QT_TR_NOOP("Match the tiles by their pictures"), std::nullopt, true,
-         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
+         QT_TR_NOOP("Match the tiles by their pictures"), std::nullopt, true, nullptr,
+         Keys::UnknownKey, ""},
         {TMainAction::LearnListen, "LearnListenAction", "Learn", QT_TR_NOOP("&Listen"),
-         QT_TR_NOOP("Find the kana the game calls"), std::nullopt, true,
-         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
+         QT_TR_NOOP("Find the kana the game calls"), std::nullopt, true, nullptr, Keys::UnknownKey,
+         ""},
         {TMainAction::RomajiUntilLearned, "RomajiUntilLearnedAction", "Learn",
          QT_TR_NOOP("&Until learned"), QT_TR_NOOP("Show the romanisation until you know the kana"),
-         std::nullopt, true, &TMainForm::RomajiActionExecute, Keys::UnknownKey, ""},
+         std::nullopt, true, nullptr, Keys::UnknownKey, ""},
         {TMainAction::RepeatCall, "RepeatCallAction", "Learn", QT_TR_NOOP("Say the call again"),
-         QT_TR_NOOP("Say the called kana again (R)"), std::nullopt, true,
-         &TMainForm::RepeatCallActionExecute, Keys::UnknownKey, ""},
+         QT_TR_NOOP("Say the called kana again (R)"), std::nullopt, true, nullptr, Keys::UnknownKey,
+         ""},
         {TMainAction::LearnSoundPairs, "LearnSoundPairsAction", "Learn", QT_TR_NOOP("&Sound pairs"),
-         QT_TR_NOOP("Pair each kana with a speaker tile of its sound"), std::nullopt, true,
-         &TMainForm::LearnModeActionExecute, Keys::UnknownKey, ""},
+         QT_TR_NOOP("Pair each kana with a speaker tile of its sound"), std::nullopt, true, nullptr,
+         Keys::UnknownKey, ""},
     };
     for (const TActionRow& row : rows) {
         auto* action = new QAction(row.Glyph ? m_images.ActionIcon(*row.Glyph) : QIcon(),
@@ -220,15 +220,16 @@ void TMainForm::CreateActions()
         action->setStatusTip(tr(row.Hint));
         action->setEnabled(row.Enabled);
         m_wantsEnabled[static_cast<std::size_t>(row.Action)] = row.Enabled;
-        connect(action, &QAction::triggered, this, row.Execute);
+        if (row.Execute != nullptr) {
+            connect(action, &QAction::triggered, this, row.Execute);
+        }
         // Shortcuts work also when the menu bar is hidden in full screen.
         addAction(action);
-        m_actions[static_cast<int>(row.Action)] = action;
+        m_actions[row.Action] = action;
     }
     Action(TMainAction::Pause)->setCheckable(true);
     Action(TMainAction::FullScreen)->setCheckable(true);
     Action(TMainAction::WinnableDeals)->setCheckable(true);
-    CreateLearnActions();
 }
 
 void TMainForm::CreateMenus()
@@ -357,5 +358,4 @@ void TMainForm::CreateCentralArea()
     connect(m_boardView, &TBoardView::DensityChanged, this, &TMainForm::RepaintBoard,
             Qt::QueuedConnection);
     connect(m_boardView, &TBoardView::ScaleChanged, this, &TMainForm::RepaintBoard);
-    m_boardView->SetToolTipSource([this](QPoint point) { return ShowToolTipAt(point); });
 }

@@ -10,6 +10,7 @@
 #include "game/sound_pair_deal.h"
 #include "store/kana_progress.h"
 #include "store/reg_options.h"
+#include "store/store_error.h"
 
 namespace {
 
@@ -52,6 +53,15 @@ void TGameControl::StartUp(TRegOptions& store)
     m_board.UndoStack().Clear();
     m_board.CreateTiles(Settings().MapNumber);
     m_progress.Open(store.DatabasePath());
+}
+
+void TGameControl::ChangeSettings(const TSettingsEdit& edit)
+{
+    try {
+        m_settings.Change(edit);
+    } catch (const TStoreError& error) {
+        m_effects.ShowStoreError(error.what());
+    }
 }
 
 void TGameControl::DealFirstGame()

@@ -58,9 +58,10 @@ public:
     const TGameSettings& Settings() const { return m_settings.Settings(); }
     // Takes settings without storing them (tests, a saved game).
     void SetSettings(const TGameSettings& settings) { m_settings.Adopt(settings); }
-    // Changes settings and stores what the edit changed; raises TStoreError
-    // when they cannot be stored.
-    void ChangeSettings(const TSettingsEdit& edit) { m_settings.Change(edit); }
+    // Changes settings and stores what the edit changed. When they cannot be
+    // stored the player is told once (ShowStoreError) and the change holds
+    // for this run.
+    void ChangeSettings(const TSettingsEdit& edit);
     // For Options, which shows the settings as last accepted and stores a choice.
     TSettingsKeeper& SettingsKeeper() { return m_settings; }
     // Winnable Deals: new games and shuffles the solver proves winnable, and

@@ -415,6 +415,33 @@
     </message>
 </context>
 <context>
+    <name>TLearnPanel</name>
+    <message>
+        <source> — listen again</source>
+        <translation> — noch einmal hören</translation>
+    </message>
+    <message>
+        <source>find its sound</source>
+        <translation>seinen Klang finden</translation>
+    </message>
+    <message>
+        <source>%1 kana heard · %2 recalled at the first try</source>
+        <translation>%1 Kana gehört · %2 beim ersten Versuch abgerufen</translation>
+    </message>
+    <message>
+        <source>%1 sounds paired · %2 at the first try</source>
+        <translation>%1 Klänge gepaart · %2 beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>%1/%2 ×%3</source>
+        <translation>%1/%2 ×%3</translation>
+    </message>
+    <message>
+        <source> · slips: %1</source>
+        <translation> · Fehlgriffe: %1</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Velumi — deal %1</source>
@@ -615,30 +642,6 @@
     <message>
         <source>%1, blocked</source>
         <translation>%1, blockiert</translation>
-    </message>
-    <message>
-        <source> — listen again</source>
-        <translation> — noch einmal hören</translation>
-    </message>
-    <message>
-        <source>find its sound</source>
-        <translation>seinen Klang finden</translation>
-    </message>
-    <message>
-        <source>%1 kana heard · %2 recalled at the first try</source>
-        <translation>%1 Kana gehört · %2 beim ersten Versuch abgerufen</translation>
-    </message>
-    <message>
-        <source>%1 sounds paired · %2 at the first try</source>
-        <translation>%1 Klänge gepaart · %2 beim ersten Versuch</translation>
-    </message>
-    <message>
-        <source>%1/%2 ×%3</source>
-        <translation>%1/%2 ×%3</translation>
-    </message>
-    <message>
-        <source> · slips: %1</source>
-        <translation> · Fehlgriffe: %1</translation>
     </message>
     <message>
         <source>&amp;Mode</source>

@@ -415,6 +415,33 @@
     </message>
 </context>
 <context>
+    <name>TLearnPanel</name>
+    <message>
+        <source> — listen again</source>
+        <translation> — réécoutez</translation>
+    </message>
+    <message>
+        <source>find its sound</source>
+        <translation>trouvez le son correspondant</translation>
+    </message>
+    <message>
+        <source>%1 kana heard · %2 recalled at the first try</source>
+        <translation>%1 kana entendus · %2 rappelés du premier coup</translation>
+    </message>
+    <message>
+        <source>%1 sounds paired · %2 at the first try</source>
+        <translation>%1 sons associés · %2 du premier coup</translation>
+    </message>
+    <message>
+        <source>%1/%2 ×%3</source>
+        <translation>%1/%2 ×%3</translation>
+    </message>
+    <message>
+        <source> · slips: %1</source>
+        <translation> · erreurs : %1</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Velumi — deal %1</source>
@@ -615,30 +642,6 @@
     <message>
         <source>%1, blocked</source>
         <translation>%1, bloquée</translation>
-    </message>
-    <message>
-        <source> — listen again</source>
-        <translation> — réécoutez</translation>
-    </message>
-    <message>
-        <source>find its sound</source>
-        <translation>trouvez le son correspondant</translation>
-    </message>
-    <message>
-        <source>%1 kana heard · %2 recalled at the first try</source>
-        <translation>%1 kana entendus · %2 rappelés du premier coup</translation>
-    </message>
-    <message>
-        <source>%1 sounds paired · %2 at the first try</source>
-        <translation>%1 sons associés · %2 du premier coup</translation>
-    </message>
-    <message>
-        <source>%1/%2 ×%3</source>
-        <translation>%1/%2 ×%3</translation>
-    </message>
-    <message>
-        <source> · slips: %1</source>
-        <translation> · erreurs : %1</translation>
     </message>
     <message>
         <source>&amp;Mode</source>

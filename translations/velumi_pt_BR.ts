@@ -415,6 +415,33 @@
     </message>
 </context>
 <context>
+    <name>TLearnPanel</name>
+    <message>
+        <source> — listen again</source>
+        <translation> — ouça de novo</translation>
+    </message>
+    <message>
+        <source>find its sound</source>
+        <translation>ache o som dele</translation>
+    </message>
+    <message>
+        <source>%1 kana heard · %2 recalled at the first try</source>
+        <translation>%1 kana ouvidos · %2 lembrados na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>%1 sounds paired · %2 at the first try</source>
+        <translation>%1 sons pareados · %2 na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>%1/%2 ×%3</source>
+        <translation>%1/%2 ×%3</translation>
+    </message>
+    <message>
+        <source> · slips: %1</source>
+        <translation> · erros: %1</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Velumi — deal %1</source>
@@ -615,30 +642,6 @@
     <message>
         <source>%1, blocked</source>
         <translation>%1, bloqueada</translation>
-    </message>
-    <message>
-        <source> — listen again</source>
-        <translation> — ouça de novo</translation>
-    </message>
-    <message>
-        <source>find its sound</source>
-        <translation>ache o som dele</translation>
-    </message>
-    <message>
-        <source>%1 kana heard · %2 recalled at the first try</source>
-        <translation>%1 kana ouvidos · %2 lembrados na primeira tentativa</translation>
-    </message>
-    <message>
-        <source>%1 sounds paired · %2 at the first try</source>
-        <translation>%1 sons pareados · %2 na primeira tentativa</translation>
-    </message>
-    <message>
-        <source>%1/%2 ×%3</source>
-        <translation>%1/%2 ×%3</translation>
-    </message>
-    <message>
-        <source> · slips: %1</source>
-        <translation> · erros: %1</translation>
     </message>
     <message>
         <source>&amp;Mode</source>

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/board_view.h"
+#include "app/learn_panel.h"
 #include "app/main_window.h"
 #include "app/velumi_application.h"
 #include "board/map_table.h"
@@ -548,7 +549,7 @@ void TestMainWindow::storeErrorAtStartUpIsToldOnce()
     QCOMPARE(unsaved.Game().Board().PresentCount(), TileCount);
     // A change of setting is kept for the run, with no second box.
     unsaved.Action(TMainAction::SpeakKana)->trigger();
-    QVERIFY(!unsaved.IsSpeaking());
+    QVERIFY(!unsaved.Learn().IsSpeaking());
     QCOMPARE(m_environment->Prompts.Prompts.size(), 1);
 }
 

@@ -18,6 +18,7 @@
 #include <QToolTip>
 
 #include "app/board_view.h"
+#include "app/learn_panel.h"
 #include "app/main_window.h"
 #include "board/placement.h"
 #include "dialogs/name_form.h"
@@ -184,8 +185,8 @@ void TestMainWindowLearn::choicesAreStoredAndKept()
     m_form->Action(TMainAction(action))->trigger();
     QCOMPARE(m_environment->Store().Read(TSetting(setting)), stored);
     NewForm();
-    QCOMPARE(m_form->IsSpeaking(), speaking);
-    QCOMPARE(int(m_form->RomajiMode()), mode);
+    QCOMPARE(m_form->Learn().IsSpeaking(), speaking);
+    QCOMPARE(int(m_form->Learn().RomajiMode()), mode);
     QCOMPARE(m_form->Action(TMainAction::SpeakKana)->isChecked(), speaking);
     QVERIFY(m_form->Action(TMainAction(action))->isChecked() ==
             (action != int(TMainAction::SpeakKana)));
@@ -196,8 +197,8 @@ void TestMainWindowLearn::oddStoredValuesMeanTheDefaults()
     m_environment->Store().Write(TSetting::Speech, 7);
     m_environment->Store().Write(TSetting::Romaji, 7);
     NewForm();
-    QVERIFY(m_form->IsSpeaking());
-    QCOMPARE(m_form->RomajiMode(), TRomajiMode::Always);
+    QVERIFY(m_form->Learn().IsSpeaking());
+    QCOMPARE(m_form->Learn().RomajiMode(), TRomajiMode::Always);
     QVERIFY(m_form->Action(TMainAction::RomajiAlways)->isChecked());
     // Read, not rewritten.
     QCOMPARE(m_environment->Store().Read(TSetting::Romaji), 7U);
@@ -206,7 +207,7 @@ void TestMainWindowLearn::oddStoredValuesMeanTheDefaults()
 
 void TestMainWindowLearn::speechOffSpeaksNothing()
 {
-    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    QSignalSpy spoken(&m_form->Learn(), &TLearnPanel::SpeechRequested);
     ArrangeBoard(*m_form, SmallBoard);
     PressTile(*m_form, 1);
     QCOMPARE(spoken.count(), 1);
@@ -282,14 +283,14 @@ void TestMainWindowLearn::tooltipNamesTheFreeTile()
     ArrangeBoard(*m_form, SmallBoard);
     const std::optional<QPoint> point = PointHitting(Game(), TTileNumber(tile));
     QVERIFY(point.has_value());
-    QCOMPARE(m_form->ToolTipTextAt(*point), text);
+    QCOMPARE(m_form->Learn().ToolTipTextAt(*point), text);
     // Whatever the romanisation mode.
     m_form->Action(TMainAction::RomajiNever)->trigger();
-    QCOMPARE(m_form->ToolTipTextAt(*point), text);
+    QCOMPARE(m_form->Learn().ToolTipTextAt(*point), text);
     // Nothing beside the tiles, and nothing while paused.
-    QCOMPARE(m_form->ToolTipTextAt(QPoint(2, 2)), QString());
+    QCOMPARE(m_form->Learn().ToolTipTextAt(QPoint(2, 2)), QString());
     m_form->Action(TMainAction::Pause)->trigger();
-    QCOMPARE(m_form->ToolTipTextAt(*point), QString());
+    QCOMPARE(m_form->Learn().ToolTipTextAt(*point), QString());
 }
 
 void TestMainWindowLearn::tooltipEventShowsTheKana()
@@ -378,14 +379,14 @@ void TestMainWindowLearn::progressWindowSpeaksAClickedKana()
     PressTile(*m_form, 1);
     PressTile(*m_form, 2);
     m_form->Action(TMainAction::SpeakKana)->trigger();
-    QVERIFY(m_form->ProgressForm() == nullptr);
+    QVERIFY(m_form->Learn().ProgressForm() == nullptr);
     m_form->Action(TMainAction::Progress)->trigger();
-    TProgressForm* progress = m_form->ProgressForm();
+    TProgressForm* progress = m_form->Learn().ProgressForm();
     QVERIFY(progress != nullptr);
     QVERIFY(progress->isVisible());
     // The pair just matched is in the table the window shows.
     QCOMPARE(MatchedInAll(m_environment->Store()), 1);
-    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    QSignalSpy spoken(&m_form->Learn(), &TLearnPanel::SpeechRequested);
     emit progress->FaceClicked(35);
     QCOMPARE(spoken.count(), 1);
     QCOMPARE(spoken.takeFirst().at(0).toInt(), 35);
@@ -426,7 +427,7 @@ void TestMainWindowLearn::wholeGameCountsEveryPair()
     }
     m_form->NameForm()->hide();
     m_form->Action(TMainAction::Progress)->trigger();
-    for (QPushButton* cell : m_form->ProgressForm()->findChildren<QPushButton*>(
+    for (QPushButton* cell : m_form->Learn().ProgressForm()->findChildren<QPushButton*>(
              QRegularExpression(QStringLiteral("^Cell_")))) {
         QVERIFY(cell->property("knowledge").toInt() != int(TKnowledge::Known));
     }

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "app/board_view.h"
+#include "app/learn_panel.h"
 #include "app/main_window.h"
 #include "board/placement.h"
 #include "dialogs/name_form.h"
@@ -131,7 +132,7 @@ void TestMainWindowListen::modeMenuIsExclusiveAndKept()
 
 void TestMainWindowListen::listenCallsAndHidesTheRomanisation()
 {
-    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    QSignalSpy spoken(&m_form->Learn(), &TLearnPanel::SpeechRequested);
     ArrangeBoard(*m_form, SmallBoard);
     QVERIFY(!m_form->CallButton()->isVisible());
     m_form->Action(TMainAction::LearnListen)->trigger();
@@ -143,7 +144,7 @@ void TestMainWindowListen::listenCallsAndHidesTheRomanisation()
     const QImage& board = m_form->BoardView()->Image();
     const TTileArray& tiles = Game().Board().Tiles();
     QVERIFY(ShowsCell(board, tiles[69], m_environment->Images().PlainTileAtlas(style)));
-    QCOMPARE(m_form->ToolTipTextAt(*PointHitting(Game(), 69)), QString());
+    QCOMPARE(m_form->Learn().ToolTipTextAt(*PointHitting(Game(), 69)), QString());
     // Back to plain: the call goes, the romanisation comes back.
     m_form->Action(TMainAction::LearnPlain)->trigger();
     QVERIFY(!m_form->CallButton()->isVisible());
@@ -155,7 +156,7 @@ void TestMainWindowListen::listenCallsAndHidesTheRomanisation()
 void TestMainWindowListen::callIsSaidAgainByRAndTheButton()
 {
     StartListening();
-    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    QSignalSpy spoken(&m_form->Learn(), &TLearnPanel::SpeechRequested);
     m_form->BoardView()->setFocus();
     QTest::keyClick(m_form->BoardView(), Qt::Key_R);
     QCOMPARE(Spoken(spoken), QList<int>{0});
@@ -169,7 +170,7 @@ void TestMainWindowListen::callIsSaidAgainByRAndTheButton()
 void TestMainWindowListen::wrongPressSaysListenAgain()
 {
     StartListening();
-    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    QSignalSpy spoken(&m_form->Learn(), &TLearnPanel::SpeechRequested);
     PressTile(*m_form, 69);
     QCOMPARE(Game().Board().SelectedTile(), TTileNumber(0));
     QCOMPARE(Spoken(spoken), (QList<int>{0, 17}));
@@ -211,7 +212,7 @@ void TestMainWindowListen::learnLineNamesTheSlips()
     tally.FirstTry = 38;
     // あ 0, お 3, す 6, む 16, め 17, ぬ 35; more than three slips name the three first.
     tally.Slips = {{{0, 3}, 1}, {{6, 16}, 1}, {{35, 17}, 2}, {{40, 41}, 1}};
-    QCOMPARE(TMainForm::LearnLine(tally), line);
+    QCOMPARE(TLearnPanel::LearnLine(tally), line);
 }
 
 void TestMainWindowListen::untilLearnedHidesOnlyKnownKana()
@@ -243,7 +244,7 @@ void TestMainWindowListen::untilLearnedHidesOnlyKnownKana()
 
 void TestMainWindowListen::soundPairsShowsSpeakersAndPlainKana()
 {
-    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    QSignalSpy spoken(&m_form->Learn(), &TLearnPanel::SpeechRequested);
     // A numbered deal, so that the tiles looked at are the same every run.
     Game().PlayDeal(5);
     m_form->Action(TMainAction::LearnSoundPairs)->trigger();
@@ -269,7 +270,7 @@ void TestMainWindowListen::soundPairsShowsSpeakersAndPlainKana()
              images.SpeakerTile(style)
                  .copy(0, 0, TileWidth, TileHeight)
                  .convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(m_form->ToolTipTextAt(*PointHitting(Game(), speaker->Number())), QString());
+    QCOMPARE(m_form->Learn().ToolTipTextAt(*PointHitting(Game(), speaker->Number())), QString());
     // Only a speaker says its kana when pressed.
     spoken.clear();
     PressTile(*m_form, kana->Number());

@@ -1,4 +1,6 @@
 // Start-up from the settings store, and the Options dialog's changes.
+#include <filesystem>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,7 @@ private slots:
     void storedSettings_data();
     void storedSettings();
     void unwritableStoreStartsWithTheDefaults();
+    void settingThatCannotBeStoredIsToldOnceAndKept();
     void settingsFromChoices();
     void optionsSameMap();
     void optionsOtherMap();
@@ -140,6 +143,27 @@ void TestStartOptions::unwritableStoreStartsWithTheDefaults()
     QVERIFY(test.Game.Settings() == TGameSettings{});
     test.Game.DealFirstGame();
     QCOMPARE(PresentPositions(test.Game.Board()), MapPositions(1));
+}
+
+void TestStartOptions::settingThatCannotBeStoredIsToldOnceAndKept()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.path().toStdString() + "/store.db";
+    TRegOptions store(path);
+    TTestGame test;
+    test.Game.StartUp(store);
+    QCOMPARE(test.Effects.CountPrefix("ShowStoreError"), 0);
+    // A folder where the store file must be: every write fails from now on.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+
+    test.Game.ChangeSettings([](TGameSettings& settings) { settings.Speech = false; });
+    test.Game.ChangeSettings([](TGameSettings& settings) { settings.WinnableDeals = false; });
+    // Told once, through the game's one road for store errors; both changes
+    // hold for this run.
+    QCOMPARE(test.Effects.CountPrefix("ShowStoreError"), 1);
+    QVERIFY(!test.Game.Settings().Speech);
+    QVERIFY(!test.Game.Settings().WinnableDeals);
 }
 
 void TestStartOptions::settingsFromChoices()
