@@ -211,9 +211,10 @@ void TMainForm::WantEnabled(TMainAction action, bool enabled)
 
 void TMainForm::UpdateActions()
 {
-    // Paused, the board is hidden: what acts on it waits, and looks it.
-    for (const TMainAction action :
-         {TMainAction::Hint, TMainAction::Shuffle, TMainAction::Undo, TMainAction::Redo}) {
+    // Paused, the board is hidden: what acts on it waits, and looks it; so
+    // does Listen's call, which the game does not say again until then.
+    for (const TMainAction action : {TMainAction::Hint, TMainAction::Shuffle, TMainAction::Undo,
+                                     TMainAction::Redo, TMainAction::RepeatCall}) {
         Action(action)->setEnabled(m_wantsEnabled[static_cast<std::size_t>(action)] &&
                                    !m_game.IsPaused());
     }

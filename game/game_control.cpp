@@ -32,7 +32,7 @@ bool InHitArea(const TTileClass& tile, int x, int y)
 } // namespace
 
 TGameControl::TGameControl(TGameEffects& effects, TRandomSource& random)
-    : m_board(m_deal), m_effects(effects), m_dealPicker(random), m_progress(effects),
+    : m_board(m_deal), m_effects(effects), m_dealPicker(random), m_progress(effects, m_settings),
       m_hintWorker([this](std::uint64_t generation, TSolveResult result) {
           // On the worker's thread: only the posting happens here.
           m_effects.PostToGame([this, generation, result = std::move(result)] {

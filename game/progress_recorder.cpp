@@ -7,6 +7,7 @@
 #include "game/game_effects.h"
 #include "store/kana_progress.h"
 #include "store/progress_tables.h"
+#include "store/settings_keeper.h"
 #include "store/store_error.h"
 
 // The store keeps its own count of faces, below the board; they must agree.
@@ -25,7 +26,10 @@ std::int64_t UnixMilliseconds()
 
 } // namespace
 
-TProgressRecorder::TProgressRecorder(TGameEffects& effects) : m_effects(effects) {}
+TProgressRecorder::TProgressRecorder(TGameEffects& effects, const TSettingsKeeper& settings)
+    : m_effects(effects), m_settings(settings)
+{
+}
 
 TProgressRecorder::~TProgressRecorder() = default;
 
@@ -70,7 +74,8 @@ void TProgressRecorder::Flush()
     try {
         m_progress->Append(events);
     } catch (const TStoreError& error) {
-        if (!m_failureShown) {
+        // A store that cannot be saved has been told of once already.
+        if (!m_failureShown && m_settings.NotSavedReason().empty()) {
             m_failureShown = true;
             m_effects.ShowStoreError(error.what());
         }

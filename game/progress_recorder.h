@@ -1,7 +1,8 @@
 // The log of learning events as play makes them: each event stamped and
 // queued, then written with the others of its repaint (or of up to a second)
 // in one transaction once the window has repainted the board. A failure is
-// shown once per game, through the one error box.
+// shown once per game, through the one error box, unless the player has been
+// told that nothing can be saved.
 #pragma once
 
 #include <chrono>
@@ -14,10 +15,13 @@
 #include "store/kana_progress.h"
 
 class TGameEffects;
+class TSettingsKeeper;
 
 class TProgressRecorder {
 public:
-    explicit TProgressRecorder(TGameEffects& effects);
+    // `settings` knows whether the player has been told that the store
+    // cannot be saved.
+    TProgressRecorder(TGameEffects& effects, const TSettingsKeeper& settings);
     ~TProgressRecorder();
     TProgressRecorder(const TProgressRecorder&) = delete;
     TProgressRecorder& operator=(const TProgressRecorder&) = delete;
@@ -41,6 +45,7 @@ public:
 
 private:
     TGameEffects& m_effects;
+    const TSettingsKeeper& m_settings;
     std::unique_ptr<TKanaProgress> m_progress;
     std::vector<TKanaEvent> m_queued;
     bool m_failureShown = false;

@@ -2,11 +2,15 @@
 #include "store/reg_options.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "store/config_path.h"
+#include "store/error_texts.h"
 #include "store/store_work.h"
 
 namespace {
@@ -63,6 +67,19 @@ bool TRegOptions::EnsureDefaults()
         m_databasePath, TStoreAccess::Read, TFailedAction::Set, SettingSchema.front().Name,
         [this](TStoreWork& work) { return MissingDefaults(work.Store(), KeyPath).Rows.empty(); });
     return !complete && WriteDefaults();
+}
+
+// SQLite's own refusal (CANTOPEN for a log it cannot make) names no reason a
+// player could act on; the file system's does.
+std::string TRegOptions::WriteRefusal() const
+{
+    for (const std::filesystem::path& place : {m_databasePath.parent_path(), m_databasePath}) {
+        if (::access(place.c_str(), W_OK) != 0 && errno != ENOENT) {
+            const int reason = errno;
+            return QuotedFile(place) + ": " + std::generic_category().message(reason);
+        }
+    }
+    return {};
 }
 
 // Decided again under the write lock: another copy of the game may have

@@ -27,6 +27,11 @@ public:
     // Writes the defaults of SettingSchema when the key is missing or holds
     // fewer than four values; true when it wrote them.
     bool EnsureDefaults();
+    // Why the file, which can still be read, takes no writes: its folder or
+    // the file itself refuses them (a read-only mount, an immutable folder, a
+    // write-protected file), as "'place': reason". Empty when nothing says so;
+    // a full disk shows only when a write fails.
+    std::string WriteRefusal() const;
 
     // Any setting of SettingSchema. A store that cannot be opened, a missing
     // value or one of another type raises TStoreError. Reads never wait for

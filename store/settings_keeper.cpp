@@ -26,11 +26,11 @@ std::uint32_t LaterSetting(TRegOptions& store, TSetting setting)
     }
 }
 
-std::string NotSavedText(const TStoreError& error)
+std::string NotSavedText(const std::string& reason)
 {
-    return std::string("The settings and scores cannot be saved; the game goes on with the "
-                       "settings it could read.\n") +
-           error.what();
+    return "The settings and scores cannot be saved; the game goes on with the settings it could "
+           "read.\n" +
+           reason;
 }
 
 // Every setting of the schema as stored, in the schema's order.
@@ -84,7 +84,7 @@ std::optional<std::string> TSettingsKeeper::ReadAll()
         firstStart = m_store->EnsureDefaults();
     } catch (const TStoreError& error) {
         m_notSavedReason = error.what();
-        told = NotSavedText(error);
+        told = NotSavedText(m_notSavedReason);
     }
     if (firstStart) {
         return told;
@@ -97,6 +97,15 @@ std::optional<std::string> TSettingsKeeper::ReadAll()
         }
     }
     ReadLaterSettings();
+    // A folder that takes no writes is read as it stands: the player hears
+    // why nothing is saved now, not at the first change.
+    if (m_notSavedReason.empty()) {
+        if (std::string refusal = m_store->WriteRefusal(); !refusal.empty()) {
+            m_notSavedReason = std::move(refusal);
+            const std::string notSaved = NotSavedText(m_notSavedReason);
+            told = told ? *told + "\n" + notSaved : notSaved;
+        }
+    }
     return told;
 }
 

@@ -25,7 +25,8 @@ public:
     // that cannot be read keeps its default; so do the rest of the four
     // original settings after one of them failed, as they have always been
     // read in one step. Returns what the player should be told once: the
-    // error of the first failed read, or why the settings cannot be saved.
+    // error of the first failed read, or why the settings cannot be saved
+    // (the store cannot be written, or its folder takes no writes).
     std::optional<std::string> Load();
 
     // The settings in use, a tried choice among them.

@@ -551,6 +551,14 @@ void TestMainWindow::storeErrorAtStartUpIsToldOnce()
     unsaved.Action(TMainAction::SpeakKana)->trigger();
     QVERIFY(!unsaved.Learn().IsSpeaking());
     QCOMPARE(m_environment->Prompts.Prompts.size(), 1);
+    // Nor does the progress of a pair played, which cannot be saved either.
+    const auto pair = unsaved.Game().Board().FindMove();
+    QVERIFY(pair.has_value());
+    PressTile(unsaved, pair->First);
+    PressTile(unsaved, pair->Second);
+    QCOMPARE(unsaved.Game().Board().PresentCount(), TileCount - 2);
+    unsaved.Game().FlushProgress();
+    QCOMPARE(m_environment->Prompts.Prompts.size(), 1);
 }
 
 // A size stored too small to be a window the player made (a damaged value)

@@ -61,6 +61,7 @@ private slots:
     void modeMenuIsExclusiveAndKept();
     void listenCallsAndHidesTheRomanisation();
     void callIsSaidAgainByRAndTheButton();
+    void callButtonWaitsWhilePaused();
     void wrongPressSaysListenAgain();
     void winnerDialogGainsTheLearnLine();
     void learnLineNamesTheSlips_data();
@@ -163,6 +164,25 @@ void TestMainWindowListen::callIsSaidAgainByRAndTheButton()
     // Other letters spell nothing in Listen.
     QTest::keyClick(m_form->BoardView(), Qt::Key_M);
     QCOMPARE(m_form->TypedPanel()->text(), QString());
+    QTest::mouseClick(m_form->CallButton(), Qt::LeftButton);
+    QCOMPARE(Spoken(spoken), QList<int>{0});
+}
+
+// Paused, the call is not said again (the board is hidden): the button and
+// its menu item look it, and come back with the board.
+void TestMainWindowListen::callButtonWaitsWhilePaused()
+{
+    StartListening();
+    QAction* again = m_form->Action(TMainAction::RepeatCall);
+    QVERIFY(again->isEnabled());
+    m_form->Action(TMainAction::Pause)->trigger();
+    QVERIFY(Game().IsPaused());
+    QVERIFY(m_form->CallButton()->isVisible());
+    QVERIFY(!again->isEnabled());
+    QVERIFY(!m_form->CallButton()->isEnabled());
+    m_form->Action(TMainAction::Pause)->trigger();
+    QVERIFY(again->isEnabled());
+    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
     QTest::mouseClick(m_form->CallButton(), Qt::LeftButton);
     QCOMPARE(Spoken(spoken), QList<int>{0});
 }

@@ -237,8 +237,8 @@ void TestSettingsKeeper::fullDiskIsNamed()
     QVERIFY(keeper.Settings() == TGameSettings{});
 }
 
-// A folder mounted read-only: what is stored is read, and the first change
-// tells once that it cannot be saved.
+// A folder mounted read-only: what is stored is read, and start-up tells once
+// that nothing can be saved and why; changes are kept for the run.
 void TestSettingsKeeper::readOnlyFolderReadsTheStoredSettings()
 {
     {
@@ -256,11 +256,15 @@ void TestSettingsKeeper::readOnlyFolderReadsTheStoredSettings()
     QCOMPARE(remounted, 0);
     TRegOptions store;
     TSettingsKeeper keeper(store);
-    QCOMPARE(Told(keeper.Load()), QString());
+    QCOMPARE(Told(keeper.Load()),
+             "The settings and scores cannot be saved; the game goes on with the settings it "
+             "could read.\n'" +
+                 QString::fromStdString(folder.string()) + "': Read-only file system");
     QCOMPARE(int(keeper.Settings().FaceStyle), 0);
     QCOMPARE(int(keeper.Settings().MapNumber), 5);
     QVERIFY(!keeper.Settings().Speech);
-    QVERIFY(!ErrorOf([&] { keeper.Change([](TGameSettings& s) { s.Speech = true; }); }).isEmpty());
+    QVERIFY(!keeper.NotSavedReason().empty());
+    QCOMPARE(ErrorOf([&] { keeper.Change([](TGameSettings& s) { s.Speech = true; }); }), QString());
     QCOMPARE(ErrorOf([&] { keeper.Change([](TGameSettings& s) { s.Romaji = 0; }); }), QString());
     QCOMPARE(int(keeper.Settings().Romaji), 0);
     QVERIFY(keeper.Settings().Speech);
