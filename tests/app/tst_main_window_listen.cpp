@@ -182,7 +182,7 @@ void TestMainWindowListen::callButtonWaitsWhilePaused()
     QVERIFY(!m_form->CallButton()->isEnabled());
     m_form->Action(TMainAction::Pause)->trigger();
     QVERIFY(again->isEnabled());
-    QSignalSpy spoken(m_form.get(), &TMainForm::SpeechRequested);
+    QSignalSpy spoken(&m_form->Learn(), &TLearnPanel::SpeechRequested);
     QTest::mouseClick(m_form->CallButton(), Qt::LeftButton);
     QCOMPARE(Spoken(spoken), QList<int>{0});
 }
