@@ -72,7 +72,6 @@ TMainForm::TMainForm(const TImageForm& images, TRegOptions& store, QWidget* pare
     m_game.StartUp(m_store);
     Action(TMainAction::WinnableDeals)->setChecked(m_game.WinnableDeals());
     m_learn->ShowSettings();
-    CreateWindows();
     m_focusConnection =
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::FocusWindowChanged);
 }
@@ -95,15 +94,46 @@ void TMainForm::CreateLearnPanel()
     m_boardView->SetToolTipSource([this](QPoint point) { return m_learn->ShowToolTipAt(point); });
 }
 
-void TMainForm::CreateWindows()
+TAboutForm* TMainForm::AboutForm()
 {
-    m_aboutForm = new TAboutForm(m_images, this);
-    m_helpForm = new THelpForm(m_images, this);
-    m_optionsForm = new TOptionsForm(m_images, m_game.SettingsKeeper(), this);
-    m_nameForm = new TNameForm(m_images, m_store, this);
-    m_scoresForm = new TScoresForm(m_images, m_store, this);
-    connect(m_optionsForm, &TOptionsForm::OptionsChanged, this, &TMainForm::OptionsChanged,
-            Qt::DirectConnection);
+    if (m_aboutForm == nullptr) {
+        m_aboutForm = new TAboutForm(m_images, this);
+    }
+    return m_aboutForm;
+}
+
+THelpForm* TMainForm::HelpForm()
+{
+    if (m_helpForm == nullptr) {
+        m_helpForm = new THelpForm(m_images, this);
+    }
+    return m_helpForm;
+}
+
+TOptionsForm* TMainForm::OptionsForm()
+{
+    if (m_optionsForm == nullptr) {
+        m_optionsForm = new TOptionsForm(m_images, m_game.SettingsKeeper(), this);
+        connect(m_optionsForm, &TOptionsForm::OptionsChanged, this, &TMainForm::OptionsChanged,
+                Qt::DirectConnection);
+    }
+    return m_optionsForm;
+}
+
+TNameForm* TMainForm::NameForm()
+{
+    if (m_nameForm == nullptr) {
+        m_nameForm = new TNameForm(m_images, m_store, this);
+    }
+    return m_nameForm;
+}
+
+TScoresForm* TMainForm::ScoresForm()
+{
+    if (m_scoresForm == nullptr) {
+        m_scoresForm = new TScoresForm(m_images, m_store, this);
+    }
+    return m_scoresForm;
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -276,11 +306,12 @@ bool TMainForm::ScheduleProgressWrite()
 void TMainForm::ShowWinner(const std::string& scoreText, std::int32_t hintCount,
                            const std::string& mapName)
 {
-    m_nameForm->SetResult(FromUtf8(scoreText), hintCount, FromUtf8(mapName));
+    TNameForm* nameForm = NameForm();
+    nameForm->SetResult(FromUtf8(scoreText), hintCount, FromUtf8(mapName));
     // A dialog still open from an earlier win is shown anew, so that it shows
     // the score it is about to store.
-    m_nameForm->hide();
-    ShowWindow(m_nameForm);
+    nameForm->hide();
+    ShowWindow(nameForm);
 }
 
 void TMainForm::Speak(int face)
@@ -310,7 +341,7 @@ void TMainForm::ShowCall(bool called)
 
 void TMainForm::ShowLearnTally(const TLearnTally& tally)
 {
-    m_nameForm->SetLearnLine(TLearnPanel::LearnLine(tally));
+    NameForm()->SetLearnLine(TLearnPanel::LearnLine(tally));
 }
 
 void TMainForm::StartBlinkTimer(std::chrono::microseconds half)
@@ -359,20 +390,20 @@ void TMainForm::UndoActionExecute()
 
 void TMainForm::PropertiesActionExecute()
 {
-    ShowWindow(m_optionsForm);
+    ShowWindow(OptionsForm());
 }
 
 void TMainForm::AboutActionExecute()
 {
-    ShowWindow(m_aboutForm);
+    ShowWindow(AboutForm());
 }
 
 void TMainForm::HelpActionExecute()
 {
-    ShowWindow(m_helpForm);
+    ShowWindow(HelpForm());
 }
 
 void TMainForm::ScoresActionExecute()
 {
-    ShowWindow(m_scoresForm);
+    ShowWindow(ScoresForm());
 }

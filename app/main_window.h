@@ -50,9 +50,8 @@ class TMainForm : public QMainWindow, public TGameEffects {
     Q_OBJECT
 public:
     // Reads the settings and creates the tiles (a store error is shown once
-    // the window stands, and the game goes on with what it could read), then
-    // creates the About, Help, Options, winner and Scores windows in that
-    // order. Draws nothing until first shown.
+    // the window stands, and the game goes on with what it could read).
+    // Draws nothing until first shown.
     // The store holds the settings and scores for every window; it must
     // outlive the main window.
     TMainForm(const TImageForm& images, TRegOptions& store, QWidget* parent = nullptr);
@@ -66,11 +65,13 @@ public:
     TBoardView* BoardView() const { return m_boardView; }
     bool IsGameTimerActive() const { return m_gameTimer.isActive(); }
     const QTimer& GameTimer() const { return m_gameTimer; }
-    TAboutForm* AboutForm() const { return m_aboutForm; }
-    THelpForm* HelpForm() const { return m_helpForm; }
-    TOptionsForm* OptionsForm() const { return m_optionsForm; }
-    TNameForm* NameForm() const { return m_nameForm; }
-    TScoresForm* ScoresForm() const { return m_scoresForm; }
+    // The other windows are made when first needed: most runs open few of
+    // them, and the program starts smaller and sooner without them.
+    TAboutForm* AboutForm();
+    THelpForm* HelpForm();
+    TOptionsForm* OptionsForm();
+    TNameForm* NameForm();
+    TScoresForm* ScoresForm();
     // The Learn menu, the voice, the tooltip and the learning notices.
     TLearnPanel& Learn() const { return *m_learn; }
 
@@ -122,7 +123,6 @@ private:
     void CreateToolBars();
     void CreateStatusBar();
     void CreateCentralArea();
-    void CreateWindows();
     void CreateLearnPanel();
 
     void FormShow();

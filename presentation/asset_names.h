@@ -29,3 +29,6 @@ inline constexpr std::array<const char*, 13> ScaledPictureNames = {
 // The program icon, drawn once per size as "icons/velumi-<size>.png".
 inline constexpr std::array<int, 6> ProgramIconSizes = {16, 32, 48, 64, 128, 256};
 inline constexpr const char* ProgramIconPattern = "icons/velumi-%1.png";
+// The largest size the windows carry: the window system copies every size it
+// is given, and launchers take the larger ones from the installed theme.
+inline constexpr int WindowIconLargestSize = 64;

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include <QFile>
+#include <QImageReader>
 
 namespace {
 
@@ -37,8 +37,8 @@ QPixmap Cut(const QImage& strip, int index, int side)
 
 TImageForm::TImageForm(QImage tileAtlas1, QImage tileAtlas2, QImage patterns)
 {
-    m_normal.TileAtlas1 = tileAtlas1.convertToFormat(QImage::Format_RGB32);
-    m_normal.TileAtlas2 = tileAtlas2.convertToFormat(QImage::Format_RGB32);
+    m_normal.TileAtlases[0] = tileAtlas1.convertToFormat(QImage::Format_RGB32);
+    m_normal.TileAtlases[1] = tileAtlas2.convertToFormat(QImage::Format_RGB32);
     m_normal.Patterns = patterns.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -58,15 +58,42 @@ void TImageForm::EnsureDenseBoardPictures() const
     }
     m_denseBoardLoaded = true;
     try {
-        m_dense.TileAtlas1 =
-            LoadPicture(PictureName(TileAtlasNames[0], 2), QImage::Format_RGB32, 2);
-        m_dense.TileAtlas2 =
-            LoadPicture(PictureName(TileAtlasNames[1], 2), QImage::Format_RGB32, 2);
         m_dense.Patterns = LoadPicture(PictureName(PatternsName, 2), QImage::Format_RGB32, 2);
     } catch (const std::runtime_error&) {
         // Drawing scales the pictures of scale 1 instead.
         m_hasDense = false;
     }
+}
+
+const QImage& TImageForm::TileAtlas(int style, int scale) const
+{
+    const std::size_t index = style == 0 ? 0U : 1U;
+    if (scale == 2 && m_hasDense) {
+        EnsureDenseBoardPictures();
+    }
+    const bool dense = scale == 2 && m_hasDense;
+    QImage& atlas = (dense ? m_dense : m_normal).TileAtlases[index];
+    if (atlas.isNull() && m_atlasesInResources) {
+        const int pictureScale = dense ? 2 : 1;
+        try {
+            atlas = LoadPicture(PictureName(TileAtlasNames[index], pictureScale),
+                                QImage::Format_RGB32, pictureScale);
+        } catch (const std::runtime_error&) {
+            if (dense) {
+                // Drawing scales the pictures of scale 1 instead.
+                m_hasDense = false;
+                return TileAtlas(style, 1);
+            }
+            // Checked at start-up; a null picture draws nothing.
+        }
+    }
+    return atlas;
+}
+
+bool TImageForm::HasDecodedTileAtlas(int style, int scale) const
+{
+    const TPictures& set = scale == 2 ? m_dense : m_normal;
+    return !set.TileAtlases[style == 0 ? 0U : 1U].isNull();
 }
 
 std::unique_ptr<TImageForm> TImageForm::Load()
@@ -78,8 +105,6 @@ std::unique_ptr<TImageForm> TImageForm::Load()
             return LoadPicture(PictureName(name, scale), format, scale);
         };
         if (scale == 1) {
-            set.TileAtlas1 = picture(TileAtlasNames[0], QImage::Format_RGB32);
-            set.TileAtlas2 = picture(TileAtlasNames[1], QImage::Format_RGB32);
             set.Patterns = picture(PatternsName, QImage::Format_RGB32);
         }
         set.ActionIcons = picture(ActionIconsName, QImage::Format_ARGB32_Premultiplied);
@@ -90,11 +115,13 @@ std::unique_ptr<TImageForm> TImageForm::Load()
         set.MainIcon = picture(MainIconName, QImage::Format_ARGB32_Premultiplied);
     }
     store->m_hasDense = true;
-    // Checked now, decoded when first drawn: most games never show them.
-    for (const char* name : {PlainTileAtlasNames[0], PlainTileAtlasNames[1], SpeakerTileNames[0],
-                             SpeakerTileNames[1]}) {
+    store->m_atlasesInResources = true;
+    // Checked now, decoded when first drawn: a game shows one style, most
+    // games never show the plain or speaker tiles.
+    for (const char* name : {TileAtlasNames[0], TileAtlasNames[1], PlainTileAtlasNames[0],
+                             PlainTileAtlasNames[1], SpeakerTileNames[0], SpeakerTileNames[1]}) {
         for (int scale : {1, 2}) {
-            if (!QFile::exists(QStringLiteral(":/velumi/") + PictureName(name, scale))) {
+            if (!QImageReader(QStringLiteral(":/velumi/") + PictureName(name, scale)).canRead()) {
                 throw std::runtime_error("cannot load the picture " +
                                          PictureName(name, scale).toStdString());
             }
@@ -102,10 +129,12 @@ std::unique_ptr<TImageForm> TImageForm::Load()
     }
     store->m_hasPlain = true;
     store->m_hasSpeakers = true;
-    for (std::size_t i = 0; i < store->m_programIcons.size(); ++i) {
-        store->m_programIcons[i] =
-            LoadPicture(QString::fromUtf8(ProgramIconPattern).arg(ProgramIconSizes[i]),
-                        QImage::Format_ARGB32_Premultiplied, 1);
+    for (const int size : ProgramIconSizes) {
+        if (size <= WindowIconLargestSize) {
+            store->m_programIcons.push_back(
+                LoadPicture(QString::fromUtf8(ProgramIconPattern).arg(size),
+                            QImage::Format_ARGB32_Premultiplied, 1));
+        }
     }
     return store;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <QIcon>
 #include <QImage>
@@ -41,9 +42,11 @@ public:
 
     // Style 0 or 1; the atlas cell of face f in the normal look is at
     // (40 * (f % 23), 56 * (f / 23)), the highlighted look 112 pixels lower.
-    // Opaque Format_RGB32 pictures, ready for plain copies.
-    const QImage& TileAtlas1() const { return m_normal.TileAtlas1; }
-    const QImage& TileAtlas2() const { return m_normal.TileAtlas2; }
+    // Opaque Format_RGB32 pictures, ready for plain copies. Each atlas is
+    // decoded when first asked for: a game draws with one style, and only
+    // Options shows the other.
+    const QImage& TileAtlas1() const { return TileAtlas(0, 1); }
+    const QImage& TileAtlas2() const { return TileAtlas(1, 1); }
     // The six 32 x 32 patterns side by side.
     const QImage& BackgroundImage() const { return m_normal.Patterns; }
 
@@ -53,9 +56,11 @@ public:
     // atlases and patterns are most of the pictures' memory and only a dense
     // screen draws with them, so the first call for scale 2 loads them; should
     // that fail, scale 2 quietly gives the pictures above from then on.
-    const QImage& TileAtlas1(int scale) const { return ForScale(scale).TileAtlas1; }
-    const QImage& TileAtlas2(int scale) const { return ForScale(scale).TileAtlas2; }
+    const QImage& TileAtlas1(int scale) const { return TileAtlas(0, scale); }
+    const QImage& TileAtlas2(int scale) const { return TileAtlas(1, scale); }
     const QImage& BackgroundImage(int scale) const { return ForScale(scale).Patterns; }
+    // Whether the atlas of style 0 or 1 at scale 1 or 2 has been decoded yet.
+    bool HasDecodedTileAtlas(int style, int scale = 1) const;
     bool HasHighDensity() const { return m_hasDense; }
     // The atlas of style 0 or 1 without romanisation, the same cells otherwise;
     // decoded on first use. A store without them serves the atlas with it.
@@ -64,14 +69,16 @@ public:
     // its highlighted look, 40 x 112; decoded on first use. Null in a store
     // made without it (tests).
     const QImage& SpeakerTile(int style, int scale = 1) const;
-    // Whether a call for scale 2 has loaded the dense atlases and patterns yet.
+    // Whether a call for scale 2 has loaded the dense patterns yet (the dense
+    // atlases follow, each on its first use).
     bool HasLoadedDenseBoardPictures() const { return m_denseBoardLoaded; }
 
     QIcon ActionIcon(TActionGlyph glyph) const;
     QIcon ActionIcon(int index) const;
     // Normal and greyed images, for enabled and disabled buttons.
     QIcon ButtonGlyph(TButtonGlyph glyph) const;
-    // Every size of the program icon, for window decorations and the dock.
+    // The program icon in the sizes a window's decoration and task bar use;
+    // launchers take the larger ones from the installed icon theme.
     QIcon MainIcon() const;
     // The 32 x 32 picture of the program icon (64 x 64 at devicePixelRatio 2 for scale 2).
     QPixmap MainIconPixmap(int scale = 1) const;
@@ -84,8 +91,7 @@ public:
 
 private:
     struct TPictures {
-        QImage TileAtlas1;
-        QImage TileAtlas2;
+        std::array<QImage, 2> TileAtlases; // style 0 and 1, decoded on first use
         QImage Patterns;
         QImage ActionIcons; // 27 icons of 16 x 16 side by side
         std::array<QImage, ButtonGlyphCount> ButtonGlyphs;
@@ -102,16 +108,20 @@ private:
         return m_hasDense ? m_dense : m_normal;
     }
     void EnsureDenseBoardPictures() const;
+    const QImage& TileAtlas(int style, int scale) const;
 
-    TPictures m_normal;
+    // The cached pictures belong to this store and change nothing a caller
+    // can see but memory, hence mutable behind const accessors.
+    mutable TPictures m_normal;
+    // Whether the atlases come from the resources (else a test gave them).
+    bool m_atlasesInResources = false;
     // The icons and glyphs at scale 2 are loaded with the rest; the board
-    // pictures of this set are filled in by EnsureDenseBoardPictures. The
-    // cache belongs to this store and changes nothing a caller can see but
-    // memory, hence mutable behind const accessors.
+    // pictures of this set are filled in by EnsureDenseBoardPictures and
+    // TileAtlas.
     mutable TPictures m_dense;
     mutable bool m_hasDense = false;
     mutable bool m_denseBoardLoaded = false;
-    std::array<QImage, ProgramIconSizes.size()> m_programIcons;
+    std::vector<QImage> m_programIcons;
     bool m_hasPlain = false;
     mutable std::array<QImage, 4> m_plainAtlases; // style 0 and 1 at scale 1, then at scale 2
     bool m_hasSpeakers = false;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "app/velumi_application.h"
 #include "board/map_table.h"
 #include "board/placement.h"
+#include "dialogs/about_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/scores_form.h"
 #include "main_window_fixture.h"
@@ -39,6 +41,7 @@ private slots:
     void cleanup();
 
     void screenOfScaleOneLoadsNoDensePictures();
+    void otherWindowsAreMadeWhenFirstOpened();
     void clientAreaIs656x542BelowTheMenuAtFirstStart();
     void statusTextsAtStart();
     void actions_data();
@@ -107,6 +110,21 @@ void TestMainWindow::screenOfScaleOneLoadsNoDensePictures()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QCOMPARE(m_form->BoardView()->Image().devicePixelRatio(), 1.0);
     QVERIFY(!m_environment->Images().HasLoadedDenseBoardPictures());
+}
+
+void TestMainWindow::otherWindowsAreMadeWhenFirstOpened()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form->findChildren<QDialog*>().isEmpty());
+    m_form->Action(TMainAction::About)->trigger();
+    const QList<QDialog*> made = m_form->findChildren<QDialog*>();
+    QCOMPARE(made.size(), 1);
+    QVERIFY(made.front() == static_cast<QDialog*>(m_form->AboutForm()));
+    QVERIFY(made.front()->isVisible());
+    // Asked again, the same window.
+    m_form->Action(TMainAction::About)->trigger();
+    QCOMPARE(m_form->findChildren<QDialog*>().size(), 1);
 }
 
 void TestMainWindow::clientAreaIs656x542BelowTheMenuAtFirstStart()

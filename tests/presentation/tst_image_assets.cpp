@@ -109,6 +109,8 @@ private slots:
     void iconsAndGlyphsAreUsable();
     void buildListsTheNamedAssets();
     void denseBoardPicturesWaitForTheirFirstUse();
+    void eachAtlasWaitsForItsFirstUse();
+    void windowIconStopsAtTheWindowSizes();
 
 private:
     std::unique_ptr<TImageForm> m_images;
@@ -434,6 +436,38 @@ void TestImageAssets::iconsAndGlyphsAreUsable()
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(icon.pixel(16, 9) | 0xff000000u, icon.pixel(16, 9));
     QVERIFY(!images->MainIcon().availableSizes().isEmpty());
+}
+
+void TestImageAssets::eachAtlasWaitsForItsFirstUse()
+{
+    const std::unique_ptr<TImageForm> images = TImageForm::Load();
+    for (int style : {0, 1}) {
+        for (int scale : {1, 2}) {
+            QVERIFY(!images->HasDecodedTileAtlas(style, scale));
+        }
+    }
+    const QImage& second = images->TileAtlas2();
+    QVERIFY(!second.isNull());
+    QVERIFY(images->HasDecodedTileAtlas(1));
+    QVERIFY(!images->HasDecodedTileAtlas(0));
+    QVERIFY(!images->HasDecodedTileAtlas(1, 2));
+    // Asked again, the same picture: decoded once.
+    QCOMPARE(images->TileAtlas2().constBits(), second.constBits());
+    QCOMPARE(images->TileAtlas1().size(), second.size());
+    QVERIFY(images->HasDecodedTileAtlas(0));
+}
+
+void TestImageAssets::windowIconStopsAtTheWindowSizes()
+{
+    const std::unique_ptr<TImageForm> images = TImageForm::Load();
+    QList<QSize> expected;
+    for (int size : ProgramIconSizes) {
+        if (size <= WindowIconLargestSize) {
+            expected << QSize(size, size);
+        }
+    }
+    QVERIFY(expected.contains(QSize(16, 16)) && expected.contains(QSize(64, 64)));
+    QCOMPARE(images->MainIcon().availableSizes(), expected);
 }
 
 // The resources and the package take their lists from assets/CMakeLists.txt.
