@@ -75,10 +75,16 @@ start_game() {
     [ -n "$main" ] || fail "the game window did not appear"
 }
 
-# Closes the game like the window manager would and waits for its end.
+# Closes the game like the window manager would and waits for its end. A
+# window manager that has only just started may not have grabbed its keys
+# yet: the close is asked for once more before the game is blamed.
 close_game() {
     xdotool windowactivate --sync "$main" key alt+F4
-    within 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the game did not close"
+    if ! within 100 sh -c "! kill -0 $app_pid 2>/dev/null"; then
+        echo "the game still runs 10 s after Alt+F4: asking again"
+        xdotool windowactivate --sync "$main" key alt+F4
+        within 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the game did not close"
+    fi
     wait "$app_pid"
     app_pid=
 }
