@@ -180,7 +180,10 @@ void TNameForm::FitToTexts()
     const int inner = InnerWidth();
     const auto [width, left] = WidthAndLeft(inner);
     m_grid->setContentsMargins(left, InnerTop, width - left - inner, BottomMargin);
-    setFixedSize(width, std::max(LayoutSize.height(), m_grid->totalMinimumSize().height()));
+    // The learning line wraps at the dialog's width: its height follows from that width.
+    const int laidOut = m_grid->hasHeightForWidth() ? m_grid->totalMinimumHeightForWidth(width)
+                                                    : m_grid->totalMinimumSize().height();
+    setFixedSize(width, std::max(LayoutSize.height(), laidOut));
     m_grid->activate();
     const QRect edit = m_nameEdit->geometry();
     m_bevel->setGeometry(

@@ -115,6 +115,8 @@ private slots:
     void failingStoreKeepsTheDialogOpen();
     void noAnswerBeforeItIsSeen_data();
     void noAnswerBeforeItIsSeen();
+    void learnLineShowsWhole_data();
+    void learnLineShowsWhole();
 
 private:
     std::unique_ptr<TDialogTestScope> m_scope;
@@ -296,6 +298,46 @@ void TestNameForm::noAnswerBeforeItIsSeen()
     SendKey(NameEdit(form), Qt::Key_Return, QString(), 5000, TInput::TypedAhead);
     QVERIFY(!form.isVisible());
     QCOMPARE(StoredFields(1), (QStringList{"Jo", "0:05:06", "4", "Towers"}));
+}
+
+void TestNameForm::learnLineShowsWhole_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one line") << QString::fromUtf8("1 kana heard · 1 recalled at the first try");
+    QTest::newRow("listen, wrapped")
+        << QString::fromUtf8("92 kana heard · 89 recalled at the first try · slips: す/む ×1, "
+                             "わ/れ ×1, そ/え ×1");
+    QTest::newRow("sound pairs, wrapped")
+        << QString::fromUtf8("92 sounds paired · 90 at the first try · slips: お/ろ ×1, "
+                             "そ/い ×1");
+}
+
+// A line too long for the dialog's width wraps, and the dialog grows to
+// show every line of it below the buttons.
+void TestNameForm::learnLineShowsWhole()
+{
+    QFETCH(QString, line);
+    TNameForm form(*m_images, m_scope->Store());
+    form.SetLearnLine(line);
+    ShowWin(form, "0:02:33", 1, "Babel");
+    const QLabel* label = form.findChild<QLabel*>("LearnLabel");
+    QVERIFY(label->isVisible());
+    const QRect text = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, line);
+    QVERIFY2(text.height() <= label->contentsRect().height(),
+             qPrintable(QString("%1 > %2").arg(text.height()).arg(label->contentsRect().height())));
+    QVERIFY2(label->geometry().bottom() < form.height(),
+             qPrintable(QString("%1 >= %2").arg(label->geometry().bottom()).arg(form.height())));
+    QVERIFY(label->geometry().top() >
+            form.findChild<QPushButton*>("AcceptBitBtn")->geometry().bottom());
+    // Above the line the dialog is laid out as in plain play.
+    TNameForm plain(*m_images, m_scope->Store());
+    ShowWin(plain, "0:02:33", 1, "Babel");
+    for (const char* name : {"AcceptBitBtn", "CancelBitBtn"}) {
+        QCOMPARE(form.findChild<QPushButton*>(name)->geometry(),
+                 plain.findChild<QPushButton*>(name)->geometry());
+    }
+    QCOMPARE(NameEdit(form).geometry(), NameEdit(plain).geometry());
 }
 
 QTEST_MAIN(TestNameForm)
