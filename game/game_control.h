@@ -232,6 +232,8 @@ private:
     // when the pair is to be removed, or in other modes.
     bool SoundPairsPress(TTileNumber selected, TTileNumber hit);
     std::vector<TTilePair> FreePairsOf(int face) const;
+    // Takes a played pair out of the winning line; false when it is not on it.
+    bool TakeFromLine(const TTilePair& played);
     std::vector<TCallCandidate> CallCandidates() const;
     static std::int32_t SaturatingAdd(std::int32_t value, std::int32_t increment);
 

@@ -2,6 +2,8 @@
 // that finds it on a winning line.
 #include "game/game_control.h"
 
+#include <algorithm>
+
 #include "game/game_effects.h"
 
 namespace {
@@ -78,24 +80,35 @@ void TGameControl::PositionChanged(std::optional<TTilePair> played)
 {
     ++m_generation;
     ClearNotice();
-    KeepCallCurrent();
-    const bool onLine =
-        played && !m_line.empty() &&
-        ((m_line.front().First == played->First && m_line.front().Second == played->Second) ||
-         (m_line.front().First == played->Second && m_line.front().Second == played->First));
-    if (onLine) {
+    if (played && TakeFromLine(*played)) {
         // The rest of a winning line still wins: nothing to search.
-        m_line.erase(m_line.begin());
         m_hintWorker.Cancel();
+        KeepCallCurrent();
         return;
     }
     m_line.clear();
+    KeepCallCurrent();
     if (!WinnableDeals() || m_board.PresentCount() == 0) {
         m_hintWorker.Cancel();
         return;
     }
     m_hintWorker.Start(TSolverPosition::FromBoard(m_board), m_generation,
                        CpuBudget(m_winnableBudget.HintSearch));
+}
+
+bool TGameControl::TakeFromLine(const TTilePair& played)
+{
+    // Removing tiles never covers or hems in another, so any pair of a winning
+    // line, played early, leaves the rest of the line playable in its order.
+    const auto step = std::find_if(m_line.begin(), m_line.end(), [&](const TTilePair& pair) {
+        return (pair.First == played.First && pair.Second == played.Second) ||
+               (pair.First == played.Second && pair.Second == played.First);
+    });
+    if (step == m_line.end()) {
+        return false;
+    }
+    m_line.erase(step);
+    return true;
 }
 
 void TGameControl::ClearNotice()

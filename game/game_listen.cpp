@@ -5,6 +5,7 @@
 #include "game/game_control.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "game/game_effects.h"
 #include "game/look_alikes.h"
@@ -73,9 +74,18 @@ std::vector<TCallCandidate> TGameControl::CallCandidates() const
             ++freeTiles[tile.Face()];
         }
     }
+    // With a winning line known, only a kana whose pair on it is free now:
+    // a right answer then never leads into a lost position.
+    std::bitset<FaceCount> onLine;
+    for (const TTilePair& pair : m_line) {
+        if (m_board.IsFree(pair.First) && m_board.IsFree(pair.Second)) {
+            onLine.set(m_board.Tiles()[pair.First].Face());
+        }
+    }
     std::vector<TCallCandidate> candidates;
     for (int face = 0; face < FaceCount; ++face) {
-        if (freeTiles[static_cast<std::size_t>(face)] < 2) {
+        if (freeTiles[static_cast<std::size_t>(face)] < 2 ||
+            (onLine.any() && !onLine.test(static_cast<std::size_t>(face)))) {
             continue;
         }
         bool lookAlikeFree = false;

@@ -1,5 +1,7 @@
 // Listen: the kana called, right and wrong first presses, two misses lighting
 // the pair, お and を as one sound, and a call only where a free pair is.
+#include <vector>
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +59,8 @@ private slots:
     void missedKanaIsCalledAgainInTheGame();
     void plainModeCallsNothing();
     void winnerTallyCountsFirstTriesAndSlips();
+    void rightAnswersKeepAWinnableDealWinnable_data();
+    void rightAnswersKeepAWinnableDealWinnable();
 };
 
 void TestListen::callsAKanaWithAFreePair_data()
@@ -233,6 +237,64 @@ void TestListen::winnerTallyCountsFirstTriesAndSlips()
     QCOMPARE(tally.Asked, 2);
     QCOMPARE(tally.FirstTry, 1);
     QCOMPARE(tally.Slips, (std::map<std::pair<int, int>, int>{{{1, 2}, 1}}));
+}
+
+// With Winnable Deals on, the game calls only kana whose pair on the known
+// winning line is free: a listener who answers every call right (taking the
+// pair the line takes where a kana has more than two free tiles) is never led
+// into a lost position. These Babel deals were lost after a few right
+// answers when the calls ignored the line.
+void TestListen::rightAnswersKeepAWinnableDealWinnable_data()
+{
+    QTest::addColumn<int>("deal");
+    for (int deal : {3, 9, 29}) {
+        QTest::addRow("Babel deal %d", deal) << deal;
+    }
+}
+
+void TestListen::rightAnswersKeepAWinnableDealWinnable()
+{
+    QFETCH(int, deal);
+    QTemporaryDir dir;
+    TRegOptions store(dir.path().toStdString() + "/store.db");
+    TTestGame test;
+    test.Game.StartUp(store);
+    TGameSettings settings = test.Game.Settings();
+    settings.MapNumber = 1;
+    settings.WinnableDeals = true;
+    settings.LearnMode = static_cast<std::uint8_t>(TLearnMode::Listen);
+    test.Game.SetSettings(settings);
+    test.Game.PlayDeal(static_cast<std::uint32_t>(deal));
+    const TBoard& board = test.Game.Board();
+    for (int answered = 0; board.PresentCount() > 0; ++answered) {
+        test.Game.WaitForHintSearch();
+        test.Effects.RunPosted();
+        QVERIFY2(test.Effects.Status[TStatusPanel::Notice] != NoWinningLineText,
+                 qPrintable(QString("lost after %1 right answers").arg(answered)));
+        const std::optional<int> called = test.Game.CalledFace();
+        QVERIFY2(called, qPrintable(QString("no call after %1 answers").arg(answered)));
+        const auto isFreeOfCalled = [&](TTileNumber tile) {
+            return board.Tiles()[tile].Present && board.IsFree(tile) &&
+                   board.Tiles()[tile].Face() == *called;
+        };
+        std::vector<TTileNumber> free;
+        for (const TTileClass& tile : board.Tiles()) {
+            if (tile.Number() != 0 && isFreeOfCalled(tile.Number())) {
+                free.push_back(tile.Number());
+            }
+        }
+        QVERIFY(free.size() >= 2);
+        TTilePair answer{free[0], free[1]};
+        for (const TTilePair& step : test.Game.WinningLine()) {
+            if (isFreeOfCalled(step.First) && isFreeOfCalled(step.Second)) {
+                answer = step;
+                break;
+            }
+        }
+        test.Game.PressTile(answer.First);
+        test.Game.PressTile(answer.Second);
+    }
+    test.Game.WaitForHintSearch();
 }
 
 QTEST_GUILESS_MAIN(TestListen)
