@@ -11,11 +11,13 @@
 
 #include <QMetaType>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "board/map_table.h"
 #include "board/random_source.h"
 #include "game/game_control.h"
 #include "game/game_effects.h"
+#include "store/reg_options.h"
 #include "store/sqlite_connection.h"
 #include "store/sqlite_statement.h"
 #include "tests/support/board_builder.h"
@@ -33,6 +35,22 @@ struct TTestGame {
     TRecordingGameEffects Effects;
     TFixedSeedRandom Random{20261215u};
     TGameControl Game{Effects, Random};
+};
+
+// A game started on a settings file of its own in a temporary folder, keeping
+// its progress there.
+struct TStoredGame {
+    QTemporaryDir Dir;
+    std::filesystem::path Path{Dir.path().toStdString() + "/store.db"};
+    TRegOptions Store{Path};
+    TTestGame Test;
+    TStoredGame() { Test.Game.StartUp(Store); }
+    // A folder where the store file must be: every write fails from now on.
+    void BreakStore() const
+    {
+        std::filesystem::remove(Path);
+        std::filesystem::create_directory(Path);
+    }
 };
 
 using TPlace = TTilePlacement;

@@ -39,14 +39,6 @@ QStringList LoggedKinds(const std::filesystem::path& file)
     return lines;
 }
 
-// A game in a temporary settings folder, keeping its progress there.
-struct TStoredGame {
-    QTemporaryDir Dir;
-    TRegOptions Store{Dir.path().toStdString() + "/store.db"};
-    TTestGame Test;
-    TStoredGame() { Test.Game.StartUp(Store); }
-};
-
 } // namespace
 
 class TestLearn : public QObject {
@@ -234,14 +226,9 @@ void TestLearn::progressCountsTheEvents()
 
 void TestLearn::failingStoreShowsOneErrorPerGame()
 {
-    QTemporaryDir dir;
-    // A folder where the store file must be: every write fails.
-    const std::filesystem::path path = dir.path().toStdString() + "/store.db";
-    TRegOptions store(path);
-    TTestGame test;
-    test.Game.StartUp(store);
-    std::filesystem::remove(path);
-    std::filesystem::create_directory(path);
+    TStoredGame stored;
+    TTestGame& test = stored.Test;
+    stored.BreakStore();
     for (int game = 0; game < 2; ++game) {
         BuildBoard(test, Spread({1, 2, 5, 6, 9, 10}));
         test.Game.PressTile(1);

@@ -147,15 +147,10 @@ void TestStartOptions::unwritableStoreStartsWithTheDefaults()
 
 void TestStartOptions::settingThatCannotBeStoredIsToldOnceAndKept()
 {
-    QTemporaryDir dir;
-    const std::filesystem::path path = dir.path().toStdString() + "/store.db";
-    TRegOptions store(path);
-    TTestGame test;
-    test.Game.StartUp(store);
+    TStoredGame stored;
+    TTestGame& test = stored.Test;
     QCOMPARE(test.Effects.CountPrefix("ShowStoreError"), 0);
-    // A folder where the store file must be: every write fails from now on.
-    std::filesystem::remove(path);
-    std::filesystem::create_directory(path);
+    stored.BreakStore();
 
     test.Game.ChangeSettings([](TGameSettings& settings) { settings.Speech = false; });
     test.Game.ChangeSettings([](TGameSettings& settings) { settings.WinnableDeals = false; });
