@@ -17,7 +17,10 @@ void TNoticePanel::Show(const QString& text)
 {
     m_timer.stop();
     m_label.setText(text);
-    m_label.setFixedWidth(std::max(m_ownWidth, m_label.sizeHint().width()));
+    // As wide as the text where the status bar has room; where it has not,
+    // the text is cut at the panels to its right rather than drawn under them.
+    m_label.setMinimumWidth(m_ownWidth);
+    m_label.setMaximumWidth(std::max(m_ownWidth, m_label.sizeHint().width()));
 }
 
 void TNoticePanel::ShowFor(const QString& text, std::chrono::milliseconds shown)

@@ -1,5 +1,6 @@
 // The fourth status panel: a short notice (both kana of a slip, a lost
-// position), widened while it shows and given its own width back when cleared.
+// position), widened while it shows, as far as the status bar has room, and
+// given its own width back when cleared.
 #pragma once
 
 #include <chrono>

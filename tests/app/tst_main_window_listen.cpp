@@ -62,6 +62,7 @@ private slots:
     void listenCallsAndHidesTheRomanisation();
     void callIsSaidAgainByRAndTheButton();
     void callButtonWaitsWhilePaused();
+    void longNoticeLeavesTheCallButtonClear();
     void wrongPressSaysListenAgain();
     void winnerDialogGainsTheLearnLine();
     void learnLineNamesTheSlips_data();
@@ -185,6 +186,21 @@ void TestMainWindowListen::callButtonWaitsWhilePaused()
     QSignalSpy spoken(&m_form->Learn(), &TLearnPanel::SpeechRequested);
     QTest::mouseClick(m_form->CallButton(), Qt::LeftButton);
     QCOMPARE(Spoken(spoken), QList<int>{0});
+}
+
+// A notice wider than the room left beside the call button and the typed
+// letters is cut at their edge rather than drawn under them.
+void TestMainWindowListen::longNoticeLeavesTheCallButtonClear()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    StartListening();
+    QVERIFY(m_form->CallButton()->isVisible());
+    m_form->SetStatusText(TStatusPanel::Notice, NoWinningLineText);
+    QLabel* notice = m_form->StatusPanel(StatusPanelCount - 1);
+    QTRY_VERIFY(notice->geometry().right() < m_form->CallButton()->geometry().left());
+    m_form->SetStatusText(TStatusPanel::Notice, "");
+    QTRY_VERIFY(notice->geometry().right() < m_form->CallButton()->geometry().left());
 }
 
 void TestMainWindowListen::wrongPressSaysListenAgain()
