@@ -10,6 +10,12 @@ struct TTilePair {
     TTileNumber First = 0;
     TTileNumber Second = 0;
     friend bool operator==(const TTilePair&, const TTilePair&) = default;
+    // The same two tiles, in either order.
+    bool SameTiles(const TTilePair& other) const
+    {
+        return (First == other.First && Second == other.Second) ||
+               (First == other.Second && Second == other.First);
+    }
 };
 
 class TUndoStack {

@@ -27,7 +27,7 @@ void TGameControl::Hint()
     if (const std::vector<TTilePair> called =
             m_call ? FreePairsOf(m_call->Face) : std::vector<TTilePair>{};
         !called.empty()) {
-        pair = called.front();
+        pair = PairToShowOf(m_call->Face, called);
     } else if (!m_line.empty()) {
         pair = m_line.front();
     } else if (WinnableDeals()) {
@@ -96,14 +96,23 @@ void TGameControl::PositionChanged(std::optional<TTilePair> played)
                        CpuBudget(m_winnableBudget.HintSearch));
 }
 
+TTilePair TGameControl::PairToShowOf(int face, const std::vector<TTilePair>& freePairs) const
+{
+    for (const TTilePair& step : m_line) {
+        if (m_board.Tiles()[step.First].Face() == face && m_board.IsFree(step.First) &&
+            m_board.IsFree(step.Second)) {
+            return step;
+        }
+    }
+    return freePairs.front();
+}
+
 bool TGameControl::TakeFromLine(const TTilePair& played)
 {
     // Removing tiles never covers or hems in another, so any pair of a winning
     // line, played early, leaves the rest of the line playable in its order.
-    const auto step = std::find_if(m_line.begin(), m_line.end(), [&](const TTilePair& pair) {
-        return (pair.First == played.First && pair.Second == played.Second) ||
-               (pair.First == played.Second && pair.Second == played.First);
-    });
+    const auto step = std::find_if(m_line.begin(), m_line.end(),
+                                   [&](const TTilePair& pair) { return pair.SameTiles(played); });
     if (step == m_line.end()) {
         return false;
     }

@@ -172,7 +172,7 @@ void TGameControl::ListenMiss(int pressedFace)
     if (++call.Misses == MissesBeforeHint) {
         const std::vector<TTilePair> pairs = FreePairsOf(call.Face);
         if (!pairs.empty()) {
-            ShowHint(pairs.front(), false);
+            ShowHint(PairToShowOf(call.Face, pairs), false);
         }
     }
 }

@@ -247,14 +247,18 @@ void TestListen::winnerTallyCountsFirstTriesAndSlips()
 void TestListen::rightAnswersKeepAWinnableDealWinnable_data()
 {
     QTest::addColumn<int>("deal");
+    QTest::addColumn<bool>("byHint");
     for (int deal : {3, 9, 29}) {
-        QTest::addRow("Babel deal %d", deal) << deal;
+        QTest::addRow("Babel deal %d", deal) << deal << false;
     }
+    // A learner who asks Hint at every call and plays the lit pair.
+    QTest::addRow("Babel deal 3, by hints") << 3 << true;
 }
 
 void TestListen::rightAnswersKeepAWinnableDealWinnable()
 {
     QFETCH(int, deal);
+    QFETCH(bool, byHint);
     QTemporaryDir dir;
     TRegOptions store(dir.path().toStdString() + "/store.db");
     TTestGame test;
@@ -285,10 +289,22 @@ void TestListen::rightAnswersKeepAWinnableDealWinnable()
         }
         QVERIFY(free.size() >= 2);
         TTilePair answer{free[0], free[1]};
-        for (const TTilePair& step : test.Game.WinningLine()) {
-            if (isFreeOfCalled(step.First) && isFreeOfCalled(step.Second)) {
-                answer = step;
-                break;
+        if (byHint) {
+            test.Game.Hint();
+            std::vector<TTileNumber> lit;
+            for (const TTileClass& tile : board.Tiles()) {
+                if (tile.Number() != 0 && tile.Present && tile.Hinted) {
+                    lit.push_back(tile.Number());
+                }
+            }
+            QCOMPARE(lit.size(), std::size_t(2));
+            answer = {lit[0], lit[1]};
+        } else {
+            for (const TTilePair& step : test.Game.WinningLine()) {
+                if (isFreeOfCalled(step.First) && isFreeOfCalled(step.Second)) {
+                    answer = step;
+                    break;
+                }
             }
         }
         test.Game.PressTile(answer.First);
