@@ -1,5 +1,6 @@
 // Listen: the kana called, right and wrong first presses, two misses lighting
 // the pair, お and を as one sound, and a call only where a free pair is.
+#include <chrono>
 #include <vector>
 
 #include <QTemporaryDir>
@@ -268,6 +269,11 @@ void TestListen::rightAnswersKeepAWinnableDealWinnable()
     settings.WinnableDeals = true;
     settings.LearnMode = static_cast<std::uint8_t>(TLearnMode::Listen);
     test.Game.SetSettings(settings);
+    // The background search must find its line, also in an instrumented
+    // build that solves some forty times slower than a plain one.
+    TWinnableBudget budget;
+    budget.HintSearch = std::chrono::minutes{2};
+    test.Game.SetWinnableBudget(budget);
     test.Game.PlayDeal(static_cast<std::uint32_t>(deal));
     const TBoard& board = test.Game.Board();
     for (int answered = 0; board.PresentCount() > 0; ++answered) {
