@@ -99,7 +99,6 @@ void TLearnPanel::ShowSettings()
     for (const TModeChoice& choice : ModeChoices) {
         m_actions[choice.Action]->setChecked(choice.Mode == m_game.LearnMode());
     }
-    RefreshKnownFaces();
 }
 
 bool TLearnPanel::IsSpeaking() const

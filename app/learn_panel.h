@@ -31,8 +31,7 @@ public:
                 const std::filesystem::path& databasePath, const TMainActions& actions,
                 TNoticePanel& notice, QWidget& window);
 
-    // Checks the Learn menu's items as the settings say; reads again which
-    // kana are known.
+    // Checks the Learn menu's items as the settings say.
     void ShowSettings();
 
     // Whether the kana are spoken (Learn > Speak kana).
@@ -42,7 +41,7 @@ public:
     // Sound pairs, where the learner finds the sound.
     TRomajiMode DrawnRomajiMode() const;
     // Until learned: which kana are known, read again from the progress
-    // (at each deal, and when the choice is made).
+    // (at each deal, the first included, and when the choice is made).
     void RefreshKnownFaces();
     // Until learned: the kana whose romanisation is no longer drawn.
     const TKnownFaces& KnownFaces() const { return m_knownFaces; }

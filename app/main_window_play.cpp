@@ -11,9 +11,8 @@
 
 #include "app/board_view.h"
 #include "app/keyboard_play.h"
-#include "app/main_window.h"
-
 #include "app/learn_panel.h"
+#include "app/main_window.h"
 #include "app/window_placement.h"
 #include "board/placement.h"
 #include "presentation/kana_text.h"

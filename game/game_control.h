@@ -232,10 +232,12 @@ private:
     // when the pair is to be removed, or in other modes.
     bool SoundPairsPress(TTileNumber selected, TTileNumber hit);
     std::vector<TTilePair> FreePairsOf(int face) const;
-    // The pair of a kana a hint lights: the winning line's, where it takes
-    // one that is free now, so a hint never lights a pair that loses; else
-    // the first of its free pairs (at least one).
-    TTilePair PairToShowOf(int face, const std::vector<TTilePair>& freePairs) const;
+    // Whether both tiles of the pair could be removed now.
+    bool IsFreePair(const TTilePair& pair) const;
+    // The pair of the called kana a hint lights: the winning line's, where it
+    // takes one that is free now, so a hint never lights a pair that loses;
+    // else the first of its free pairs; none when it has none.
+    std::optional<TTilePair> CalledPairToShow(int face) const;
     // Takes a played pair out of the winning line; false when it is not on it.
     bool TakeFromLine(const TTilePair& played);
     std::vector<TCallCandidate> CallCandidates() const;

@@ -24,13 +24,12 @@ void TGameControl::Hint()
     }
     std::optional<TTilePair> pair;
     // In Listen the hint shows the kana called: any other pair would be a miss.
-    if (const std::vector<TTilePair> called =
-            m_call ? FreePairsOf(m_call->Face) : std::vector<TTilePair>{};
-        !called.empty()) {
-        pair = PairToShowOf(m_call->Face, called);
-    } else if (!m_line.empty()) {
+    if (m_call) {
+        pair = CalledPairToShow(m_call->Face);
+    }
+    if (!pair && !m_line.empty()) {
         pair = m_line.front();
-    } else if (WinnableDeals()) {
+    } else if (!pair && WinnableDeals()) {
         pair = m_winningLine.FirstMove(m_board, m_winnableBudget.HintSolve);
     }
     if (!pair) {
@@ -96,15 +95,20 @@ void TGameControl::PositionChanged(std::optional<TTilePair> played)
                        CpuBudget(m_winnableBudget.HintSearch));
 }
 
-TTilePair TGameControl::PairToShowOf(int face, const std::vector<TTilePair>& freePairs) const
+bool TGameControl::IsFreePair(const TTilePair& pair) const
+{
+    return m_board.IsFree(pair.First) && m_board.IsFree(pair.Second);
+}
+
+std::optional<TTilePair> TGameControl::CalledPairToShow(int face) const
 {
     for (const TTilePair& step : m_line) {
-        if (m_board.Tiles()[step.First].Face() == face && m_board.IsFree(step.First) &&
-            m_board.IsFree(step.Second)) {
+        if (m_board.Tiles()[step.First].Face() == face && IsFreePair(step)) {
             return step;
         }
     }
-    return freePairs.front();
+    const std::vector<TTilePair> pairs = FreePairsOf(face);
+    return pairs.empty() ? std::nullopt : std::optional<TTilePair>(pairs.front());
 }
 
 bool TGameControl::TakeFromLine(const TTilePair& played)

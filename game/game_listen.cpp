@@ -78,7 +78,7 @@ std::vector<TCallCandidate> TGameControl::CallCandidates() const
     // a right answer then never leads into a lost position.
     std::bitset<FaceCount> onLine;
     for (const TTilePair& pair : m_line) {
-        if (m_board.IsFree(pair.First) && m_board.IsFree(pair.Second)) {
+        if (IsFreePair(pair)) {
             onLine.set(m_board.Tiles()[pair.First].Face());
         }
     }
@@ -170,9 +170,8 @@ void TGameControl::ListenMiss(int pressedFace)
         m_scheduler.Answered(call.Face, false);
     }
     if (++call.Misses == MissesBeforeHint) {
-        const std::vector<TTilePair> pairs = FreePairsOf(call.Face);
-        if (!pairs.empty()) {
-            ShowHint(PairToShowOf(call.Face, pairs), false);
+        if (const std::optional<TTilePair> pair = CalledPairToShow(call.Face)) {
+            ShowHint(*pair, false);
         }
     }
 }
