@@ -189,7 +189,8 @@ bool TSolverSearch::SurvivesPairing(int face, int pairing)
         m_partner[static_cast<std::size_t>(MemberAt(entry, pairing, slot))] =
             MemberAt(entry, pairing, slot ^ 1);
     }
-    const bool survives = RecordedPlayAllows(entry, pairing) || CanClearWithFaceBound(face);
+    const bool survives = RecordedPlayAllows(entry, pairing) ||
+                          RecordedPlayCertifies(entry, pairing) || CanClearWithFaceBound(face);
     if (!survives) {
         Refute(face, pairing, ShrinkStuck());
     }

@@ -57,19 +57,51 @@ TTileSet TSolverSearch::ShrinkStuck()
         }
     });
     stuck.ForEach([&](int face) {
+        if (!CouldGoUnbound(face)) {
+            needed.Erase(face); // unbound it still takes nothing: the play sticks as it is
+            return;
+        }
         const TFreeCounts play = m_play;
         const TTileSet opened = m_opened;
-        const std::array<int, TileCount> bound = m_partner;
+        const std::array<int, TilesPerFace> bound = PartnersOf(face);
         if (PlaysOnWithout(face)) {
             m_play = play;
             m_opened = opened;
-            m_partner = bound;
+            Rebind(face, bound);
         } else {
             needed.Erase(face);
         }
     });
     m_partner = partner;
     return needed;
+}
+
+// Whether a tile of this committed face could go in the stuck play with its
+// pairing dropped: the face has lost a tile already, or has two free.
+bool TSolverSearch::CouldGoUnbound(int face) const
+{
+    const TSolverFace& entry = m_faces[static_cast<std::size_t>(face)];
+    return (entry.Tiles & m_play.Present) != entry.Tiles ||
+           (entry.Tiles & m_play.Free).HasSeveral();
+}
+
+// The partners of the face's tiles in the play, as they stand, and back again.
+std::array<int, TilesPerFace> TSolverSearch::PartnersOf(int face) const
+{
+    std::array<int, TilesPerFace> partners{};
+    const TSolverFace& entry = m_faces[static_cast<std::size_t>(face)];
+    for (std::size_t slot = 0; slot < partners.size(); ++slot) {
+        partners[slot] = m_partner[static_cast<std::size_t>(entry.Members[slot])];
+    }
+    return partners;
+}
+
+void TSolverSearch::Rebind(int face, const std::array<int, TilesPerFace>& partners)
+{
+    const TSolverFace& entry = m_faces[static_cast<std::size_t>(face)];
+    for (std::size_t slot = 0; slot < partners.size(); ++slot) {
+        m_partner[static_cast<std::size_t>(entry.Members[slot])] = partners[slot];
+    }
 }
 
 // What rules out the face's allowed pairings outside pairingsTried (a bit

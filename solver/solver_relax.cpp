@@ -19,6 +19,10 @@ bool TSolverSearch::CanClearOptimistically(bool record)
     if (record) {
         m_mates.fill(-1);
         m_snapshotFaces = TTileSet{};
+        m_needToFree.fill(TTileSet{});
+        for (auto& side : m_sideNeeds) {
+            side.fill(TTileSet{});
+        }
     }
     m_play = m_state.Counts();
     // Present tiles still waiting for a partner or a face-mate; at none the rest
@@ -26,11 +30,16 @@ bool TSolverSearch::CanClearOptimistically(bool record)
     return PlayOn(m_play.Present.Count(), record);
 }
 
-bool TSolverSearch::PlayOn(int waiting, bool record)
+bool TSolverSearch::PlayOn(int waiting, bool record, int untilGone)
 {
+    int faceLeft =
+        untilGone < 0
+            ? -1
+            : (m_faces[static_cast<std::size_t>(untilGone)].Tiles & m_play.Present).Count();
     m_work.clear();
     m_play.Free.ForEach([&](int index) { m_work.push_back(index); });
-    while (!m_work.empty() && waiting > 0) {
+    // A recorded play goes on to the last tile, so that it knows what each tile needed.
+    while (!m_work.empty() && (waiting > 0 || record) && faceLeft != 0) {
         const int index = m_work.back();
         m_work.pop_back();
         if (!m_play.IsFree(index) || !MayGoOptimistically(index)) {
@@ -39,12 +48,19 @@ bool TSolverSearch::PlayOn(int waiting, bool record)
         if (record) {
             m_mates[static_cast<std::size_t>(index)] = MatesFreeOrGone(index);
             KeepSnapshot(index);
+            RecordNeeds(index);
         }
         waiting -= Released(index);
-        m_play.Take(m_position, index, [&](int freed) { m_work.push_back(freed); });
+        faceLeft -= m_faceOf[static_cast<std::size_t>(index)] == untilGone ? 1 : 0;
+        m_play.Take(m_position, index, [&](int freed) {
+            if (record) {
+                RecordFreed(freed);
+            }
+            m_work.push_back(freed);
+        });
         WakeAfter(index);
     }
-    return waiting == 0;
+    return waiting == 0 || faceLeft == 0;
 }
 
 /*
@@ -108,8 +124,13 @@ void TSolverSearch::KeepSnapshot(int index)
     m_snapshotFaces.Insert(face);
 }
 
-// Whether the optimistic play clears the board with the face's pairing bound
-// in m_partner: from the face's snapshot when there is one.
+/*
+ * Whether the optimistic play clears the board with the face's pairing bound
+ * in m_partner: from the face's snapshot when there is one, and only until
+ * the face's last tile goes. From then on the pairing binds nothing, and every
+ * move made so far was one the recorded play allows too, so the rest is that
+ * play's game, which cleared the board from wherever it stood.
+ */
 bool TSolverSearch::CanClearWithFaceBound(int face)
 {
     if (!m_snapshotFaces.Contains(face)) {
@@ -118,7 +139,93 @@ bool TSolverSearch::CanClearWithFaceBound(int face)
     const TPlaySnapshot& snapshot = m_snapshots[static_cast<std::size_t>(face)];
     m_play = snapshot.Play;
     m_opened = snapshot.Opened;
-    return PlayOn(WaitingNow(), false);
+    return PlayOn(WaitingNow(), false, face);
+}
+
+/*
+ * What the recorded play needed gone before it could take this tile: what
+ * freed it, and what freed the tile that let it go (its partner; or for a
+ * tile of an open face, the free face-mate or the face's tile already taken
+ * that needed least). Each tile it still holds down learns, on its side,
+ * that it needs this one and all of that.
+ */
+void TSolverSearch::RecordNeeds(int index)
+{
+    const auto tile = static_cast<std::size_t>(index);
+    TTileSet need = m_needToFree[tile];
+    need.Insert(index);
+    const int partner = m_partner[tile];
+    if (partner >= 0) {
+        need = need | m_needToFree[static_cast<std::size_t>(partner)];
+    } else {
+        const TSolverFace& face = FaceOf(index);
+        TTileSet least;
+        int leastCount = TileCount + 1;
+        for (const int mate : face.Members) {
+            const auto at = static_cast<std::size_t>(mate);
+            const bool free = m_play.IsFree(mate);
+            if (mate == index || (!free && m_play.Present.Contains(mate))) {
+                continue;
+            }
+            const TTileSet& mateNeeds = free ? m_needToFree[at] : m_needToTake[at];
+            if (mateNeeds.Count() < leastCount) {
+                least = mateNeeds;
+                leastCount = mateNeeds.Count();
+            }
+        }
+        need = need | least;
+    }
+    m_needToTake[tile] = need;
+    for (const TDependent& dependent : m_position.Dependents(index)) {
+        if (m_play.Present.Contains(dependent.Tile) && !m_play.IsFree(dependent.Tile)) {
+            TTileSet& needs = m_sideNeeds[static_cast<std::size_t>(dependent.Side)][dependent.Tile];
+            needs = needs | need;
+        }
+    }
+}
+
+// A tile the recorded play just freed needs what went from above it, and
+// from the side that cleared with less.
+void TSolverSearch::RecordFreed(int index)
+{
+    const auto tile = static_cast<std::size_t>(index);
+    const TTileSet& left = m_sideNeeds[1][tile];
+    const TTileSet& right = m_sideNeeds[2][tile];
+    const bool leftClear = m_play.Blocks[1][tile] == 0;
+    const bool rightClear = m_play.Blocks[2][tile] == 0;
+    const bool byLeft = leftClear && (!rightClear || left.Count() <= right.Count());
+    m_needToFree[tile] = m_sideNeeds[0][tile] | (byLeft ? left : right);
+}
+
+/*
+ * Whether the recorded play shows that the board still clears with this
+ * pairing settled. A pair can go once both its tiles are free, so it is enough
+ * that neither pair needs one of its own tiles gone to free the other, and
+ * that the two pairs do not each need a tile of the other: then one pair goes
+ * by what freed it in the recorded play, the other after it, and once the
+ * face is gone the rest is the recorded play's game, which clears the board.
+ */
+bool TSolverSearch::RecordedPlayCertifies(const TSolverFace& face, int pairing) const
+{
+    std::array<int, TilesPerFace> tiles{};
+    for (int slot = 0; slot < TilesPerFace; ++slot) {
+        tiles[static_cast<std::size_t>(slot)] = MemberAt(face, pairing, slot);
+        if (m_mates[static_cast<std::size_t>(tiles[static_cast<std::size_t>(slot)])] < 0) {
+            return false; // the recorded play never took it
+        }
+    }
+    const auto needs = [&](int first) {
+        return m_needToFree[static_cast<std::size_t>(tiles[static_cast<std::size_t>(first)])] |
+               m_needToFree[static_cast<std::size_t>(tiles[static_cast<std::size_t>(first + 1)])];
+    };
+    const auto holdsEither = [&](const TTileSet& set, int first) {
+        return set.Contains(tiles[static_cast<std::size_t>(first)]) ||
+               set.Contains(tiles[static_cast<std::size_t>(first + 1)]);
+    };
+    const TTileSet first = needs(0);
+    const TTileSet second = needs(2);
+    return !holdsEither(first, 0) && !holdsEither(second, 2) &&
+           (!holdsEither(first, 2) || !holdsEither(second, 0));
 }
 
 // How many tiles stop waiting when this one goes: itself and its partner, or

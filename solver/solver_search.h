@@ -97,18 +97,25 @@ private:
     std::uint64_t Hash() const { return m_state.Hash() ^ m_pairingHash; }
 
     bool CanClearOptimistically(bool record);
-    bool PlayOn(int waiting, bool record);
+    // Plays until the board clears or sticks, or once untilGone's tiles have all gone.
+    bool PlayOn(int waiting, bool record, int untilGone = -1);
     bool PlaysOnWithout(int face);
     void Unbind(int face);
     int WaitingNow() const;
     void KeepSnapshot(int index);
     bool CanClearWithFaceBound(int face);
     TTileSet ShrinkStuck();
+    bool CouldGoUnbound(int face) const;
+    std::array<int, TilesPerFace> PartnersOf(int face) const;
+    void Rebind(int face, const std::array<int, TilesPerFace>& partners);
     bool MayGoOptimistically(int index) const;
     int Released(int index) const;
     void WakeAfter(int index);
     int MatesFreeOrGone(int index) const;
     bool RecordedPlayAllows(const TSolverFace& face, int pairing) const;
+    void RecordNeeds(int index);
+    void RecordFreed(int index);
+    bool RecordedPlayCertifies(const TSolverFace& face, int pairing) const;
     // solver_choice.cpp
     bool IsHopeless() const;
     int Partner(int index) const;
@@ -151,6 +158,12 @@ private:
     TFreeCounts m_play;
     // Per tile, MatesFreeOrGone when the recorded play took it, -1 when it did not.
     std::array<int, TileCount> m_mates{};
+    // Per tile, the tiles the recorded play took before it came free, and
+    // before it could go (itself included); per face, the first it took.
+    std::array<TTileSet, TileCount> m_needToFree{};
+    std::array<TTileSet, TileCount> m_needToTake{};
+    // Per side (above, left, right) and tile, what the recorded play took there.
+    std::array<std::array<TTileSet, TileCount>, 3> m_sideNeeds{};
     std::vector<int> m_refuted; // per face, a bit per pairing the optimistic play ruled out
     std::vector<int> m_viable;  // per face, a bit per pairing not yet ruled out
     std::array<int, TileCount> m_partner{};
