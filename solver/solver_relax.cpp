@@ -139,7 +139,8 @@ bool TSolverSearch::CanClearWithFaceBound(int face)
     const TPlaySnapshot& snapshot = m_snapshots[static_cast<std::size_t>(face)];
     m_play = snapshot.Play;
     m_opened = snapshot.Opened;
-    return PlayOn(WaitingNow(), false, face);
+    // It ends when the face has gone or nothing more can go: what else waits does not matter.
+    return PlayOn(m_play.Present.Count(), false, face);
 }
 
 /*
