@@ -255,7 +255,8 @@ void TSolverSearch::WakeAfter(int index)
     const int partner = m_partner[static_cast<std::size_t>(index)];
     if (partner >= 0) {
         m_work.push_back(partner);
-    } else {
+    } else if (!m_opened.Contains(static_cast<int>(face))) {
+        // Opening the face lets its free tiles go; those freed later are queued as they come free.
         m_opened.Insert(static_cast<int>(face));
         (m_faces[face].Tiles & m_play.Free).ForEach([&](int other) { m_work.push_back(other); });
     }
