@@ -39,9 +39,17 @@ bool TSolverSearch::PlayOn(int waiting, bool record, int untilGone)
     m_work.clear();
     m_play.Free.ForEach([&](int index) { m_work.push_back(index); });
     // A recorded play goes on to the last tile, so that it knows what each tile needed.
-    while (!m_work.empty() && (waiting > 0 || record) && faceLeft != 0) {
-        const int index = m_work.back();
-        m_work.pop_back();
+    // A recorded play takes tiles in the order they came free, so that each
+    // tile's needs come from the shortest way to it; the others dig deep first.
+    std::size_t head = 0;
+    while (head < m_work.size() && (waiting > 0 || record) && faceLeft != 0) {
+        int index = 0;
+        if (record) {
+            index = m_work[head++];
+        } else {
+            index = m_work.back();
+            m_work.pop_back();
+        }
         if (!m_play.IsFree(index) || !MayGoOptimistically(index)) {
             continue;
         }
