@@ -38,9 +38,9 @@ bool TSolverSearch::PlayOn(int waiting, bool record, int untilGone)
             : (m_faces[static_cast<std::size_t>(untilGone)].Tiles & m_play.Present).Count();
     m_work.clear();
     m_play.Free.ForEach([&](int index) { m_work.push_back(index); });
-    // A recorded play goes on to the last tile, so that it knows what each tile needed.
-    // A recorded play takes tiles in the order they came free, so that each
-    // tile's needs come from the shortest way to it; the others dig deep first.
+    // A recorded play goes on to the last tile, so that it knows what each tile
+    // needed, and takes tiles in the order they came free, so that those needs
+    // come from the shortest way to each; the other plays dig deep first.
     std::size_t head = 0;
     while (head < m_work.size() && (waiting > 0 || record) && faceLeft != 0) {
         int index = 0;
@@ -213,6 +213,8 @@ void TSolverSearch::RecordFreed(int index)
  * that the two pairs do not each need a tile of the other: then one pair goes
  * by what freed it in the recorded play, the other after it, and once the
  * face is gone the rest is the recorded play's game, which clears the board.
+ * Should a face have settled since the play was recorded, this (like a probe
+ * from a snapshot) can only err towards keeping a pairing, never refute one.
  */
 bool TSolverSearch::RecordedPlayCertifies(const TSolverFace& face, int pairing) const
 {
