@@ -192,7 +192,9 @@ bool TSolverSearch::SurvivesPairing(int face, int pairing)
     const bool survives = RecordedPlayAllows(entry, pairing) ||
                           RecordedPlayCertifies(entry, pairing) || CanClearWithFaceBound(face);
     if (!survives) {
-        Refute(face, pairing, ShrinkStuck());
+        const TTileSet why = ShrinkStuck();
+        Refute(face, pairing, why);
+        m_learning.LearnRefutation(why, m_chosen, face, pairing);
     }
     for (const int member : entry.Members) {
         m_partner[static_cast<std::size_t>(member)] = -1;

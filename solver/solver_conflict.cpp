@@ -209,6 +209,9 @@ TTileSet TSolverSearch::ShrinkOrdered(const TTileSet& ordered, const TTileSet& c
 bool TSolverSearch::ApplyNogoods()
 {
     for (const TSolverNogood& nogood : m_learning.Nogoods()) {
+        if (!AtMostOneUncommitted(nogood.FaceSet)) {
+            continue;
+        }
         int open = -1;
         bool silent = false;
         TTileSet why;
@@ -239,4 +242,15 @@ bool TSolverSearch::ApplyNogoods()
         }
     }
     return true;
+}
+
+// Whether all of these faces but one at most are committed; a nogood with two
+// open says nothing yet.
+bool TSolverSearch::AtMostOneUncommitted(const TTileSet& faces) const
+{
+    TTileSet open;
+    for (std::size_t word = 0; word < open.Words.size(); ++word) {
+        open.Words[word] = faces.Words[word] & ~m_committed.Words[word];
+    }
+    return !open.HasSeveral();
 }

@@ -19,16 +19,36 @@ TSolverLearning::TSolverLearning(int faceCount)
 void TSolverLearning::Learn(const TTileSet& conflict, const std::vector<int>& chosen)
 {
     Bump(conflict);
-    const int size = conflict.Count();
-    if (size == 0 || size > TSolverNogood::MaxSize || m_nogoods.size() >= MaxNogoods) {
+    if (!conflict.IsEmpty()) {
+        Keep(conflict, chosen, -1, -1);
+    }
+}
+
+void TSolverLearning::LearnRefutation(const TTileSet& reason, const std::vector<int>& chosen,
+                                      int face, int pairing)
+{
+    Keep(reason, chosen, face, pairing);
+}
+
+// The faces' chosen pairings and, when face is not -1, that face's pairing as one nogood.
+void TSolverLearning::Keep(const TTileSet& faces, const std::vector<int>& chosen, int face,
+                           int pairing)
+{
+    const int size = faces.Count() + (face >= 0 ? 1 : 0);
+    if (size > TSolverNogood::MaxSize || m_nogoods.size() >= MaxNogoods) {
         return;
     }
     TSolverNogood nogood;
-    conflict.ForEach([&](int face) {
+    const auto add = [&](int member, int memberPairing) {
         const auto slot = static_cast<std::size_t>(nogood.Size++);
-        nogood.Faces[slot] = static_cast<std::uint8_t>(face);
-        nogood.Pairings[slot] = static_cast<std::uint8_t>(chosen[static_cast<std::size_t>(face)]);
-    });
+        nogood.Faces[slot] = static_cast<std::uint8_t>(member);
+        nogood.Pairings[slot] = static_cast<std::uint8_t>(memberPairing);
+        nogood.FaceSet.Insert(member);
+    };
+    faces.ForEach([&](int member) { add(member, chosen[static_cast<std::size_t>(member)]); });
+    if (face >= 0) {
+        add(face, pairing);
+    }
     m_nogoods.push_back(nogood);
 }
 

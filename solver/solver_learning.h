@@ -14,6 +14,7 @@ struct TSolverNogood {
     std::array<std::uint8_t, MaxSize> Faces{};
     std::array<std::uint8_t, MaxSize> Pairings{};
     int Size = 0;
+    TTileSet FaceSet; // the same faces, as a set, to pass over a nogood at a glance
 };
 
 class TSolverLearning {
@@ -23,12 +24,17 @@ public:
     // A loss whose conflict (a set of face numbers) holds these faces'
     // pairings (chosen, per face): kept when small, and each face weighs more.
     void Learn(const TTileSet& conflict, const std::vector<int>& chosen);
+    // A pairing of an open face that loses with these faces' pairings: kept
+    // when small, so that it is ruled out wherever they meet again.
+    void LearnRefutation(const TTileSet& reason, const std::vector<int>& chosen, int face,
+                         int pairing);
     const std::vector<TSolverNogood>& Nogoods() const { return m_nogoods; }
     // How often and how lately the face took part in a loss.
     double Activity(int face) const { return m_activity[static_cast<std::size_t>(face)]; }
 
 private:
     void Bump(const TTileSet& conflict);
+    void Keep(const TTileSet& faces, const std::vector<int>& chosen, int face, int pairing);
 
     std::vector<TSolverNogood> m_nogoods;
     std::vector<double> m_activity;

@@ -3,6 +3,7 @@
 #include "solver/solver_order.h"
 
 #include <algorithm>
+#include <limits>
 
 TSolverOrder::TSolverOrder(const TSolverPosition& position)
     : m_position(position), m_run(static_cast<std::size_t>(position.Size()), -1)
@@ -66,14 +67,24 @@ bool TSolverOrder::Build(const TTileSet& present, const std::array<int, TileCoun
     return true;
 }
 
-// False when a bound pair lies in one stack: one of them must go first.
+/*
+ * An edge to each present tile from those right above it in its stack (the
+ * rest of the stack follows through them). False when a bound pair lies one
+ * on the other: one of them must go first. A bound pair further apart in a
+ * stack makes a cycle through the tiles between.
+ */
 bool TSolverOrder::AddStackEdges(const TTileSet& present)
 {
     bool ordered = true;
     present.ForEach([&](int index) {
-        (m_position.Above(index) & present).ForEach([&](int above) {
-            ordered = ordered && m_node[Index(above)] != m_node[Index(index)];
-            AddEdge(above, index);
+        const TTileSet above = m_position.Above(index) & present;
+        int lowest = std::numeric_limits<int>::max();
+        above.ForEach([&](int upper) { lowest = std::min(lowest, Z(upper)); });
+        above.ForEach([&](int upper) {
+            if (Z(upper) == lowest) {
+                ordered = ordered && m_node[Index(upper)] != m_node[Index(index)];
+                AddEdge(upper, index);
+            }
         });
     });
     return ordered;

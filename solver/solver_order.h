@@ -27,6 +27,7 @@ public:
 private:
     std::size_t Node(int index) const { return static_cast<std::size_t>(m_node[Index(index)]); }
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
+    int Z(int index) const { return m_position.Tile(index).Z; }
     void LinkRuns();
     bool AddStackEdges(const TTileSet& present);
     void AddRowEdges(int first, int second, const TTileSet& present);
