@@ -169,7 +169,8 @@ bool TSolverSearch::OrderLosesFromStart(const TTileSet& faces, int face, int pai
             }
         }
     }
-    if (!m_startOrder.Build(m_position.AllTiles(), partner)) {
+    m_startCycle = !m_startOrder.Build(m_position.AllTiles(), partner);
+    if (m_startCycle) {
         return true;
     }
     return face >= 0 &&
@@ -190,8 +191,12 @@ TTileSet TSolverSearch::ShrinkOrdered(const TTileSet& ordered, const TTileSet& c
     if (!OrderLosesFromStart(ordered, face, pairing)) {
         return committed;
     }
-    TTileSet needed = ordered;
-    ordered.ForEach([&](int candidate) {
+    TTileSet needed = OrderWitness(ordered, face, pairing);
+    if (!OrderLosesFromStart(needed, face, pairing)) {
+        needed = ordered;
+    }
+    const TTileSet candidates = needed;
+    candidates.ForEach([&](int candidate) {
         needed.Erase(candidate);
         if (!OrderLosesFromStart(needed, face, pairing)) {
             needed.Insert(candidate);
@@ -253,4 +258,49 @@ bool TSolverSearch::AtMostOneUncommitted(const TTileSet& faces) const
         open.Words[word] = faces.Words[word] & ~m_committed.Words[word];
     }
     return !open.HasSeveral();
+}
+
+/*
+ * The faces of ordered whose bound pairs lie on what the order graph last
+ * drawn from the first position found: a cycle, a path that makes one pair of
+ * the pairing go before itself, or paths each way between its two pairs.
+ * Stack edges need no pairing, and a row edge runs into or out of the bound
+ * pair that draws it, so these bound pairs alone draw the same.
+ */
+TTileSet TSolverSearch::OrderWitness(const TTileSet& ordered, int face, int pairing) const
+{
+    std::vector<TTileSet> nodes;
+    if (m_startCycle) {
+        nodes = m_startOrder.Cycle();
+    } else if (face >= 0) {
+        const TSolverFace& entry = m_faces[static_cast<std::size_t>(face)];
+        const auto firstPath = [&](std::initializer_list<std::pair<int, int>> ends) {
+            for (const auto& [from, to] : ends) {
+                std::vector<TTileSet> path =
+                    m_startOrder.Path(MemberAt(entry, pairing, from), MemberAt(entry, pairing, to));
+                if (!path.empty()) {
+                    return path;
+                }
+            }
+            return std::vector<TTileSet>{};
+        };
+        nodes = firstPath({{0, 1}, {1, 0}, {2, 3}, {3, 2}});
+        if (nodes.empty()) {
+            nodes = firstPath({{0, 2}, {0, 3}, {1, 2}, {1, 3}});
+            const std::vector<TTileSet> back = firstPath({{2, 0}, {2, 1}, {3, 0}, {3, 1}});
+            nodes.insert(nodes.end(), back.begin(), back.end());
+        }
+    }
+    TTileSet faces;
+    for (const TTileSet& node : nodes) {
+        if (node.HasSeveral()) {
+            node.ForEach([&](int index) {
+                const int owner = m_faceOf[static_cast<std::size_t>(index)];
+                if (ordered.Contains(owner)) {
+                    faces.Insert(owner);
+                }
+            });
+        }
+    }
+    return faces;
 }

@@ -38,6 +38,7 @@ bool TSolverOrder::Build(const TTileSet& present, const std::array<int, TileCoun
 {
     m_nodes = TTileSet{};
     m_nodeCount = 0;
+    m_stackedNode = -1;
     m_edges.clear();
     present.ForEach([&](int index) {
         const int other = partner[Index(index)];
@@ -82,7 +83,10 @@ bool TSolverOrder::AddStackEdges(const TTileSet& present)
         above.ForEach([&](int upper) { lowest = std::min(lowest, Z(upper)); });
         above.ForEach([&](int upper) {
             if (Z(upper) == lowest) {
-                ordered = ordered && m_node[Index(upper)] != m_node[Index(index)];
+                if (m_node[Index(upper)] == m_node[Index(index)]) {
+                    ordered = false;
+                    m_stackedNode = m_node[Index(index)];
+                }
                 AddEdge(upper, index);
             }
         });
@@ -111,7 +115,8 @@ void TSolverOrder::AddRowEdges(int first, int second, const TTileSet& present)
 // Kahn's topological sort; false when some nodes stay on a cycle.
 bool TSolverOrder::Sort()
 {
-    std::array<int, TileCount> inDegree{};
+    std::array<int, TileCount>& inDegree = m_inDegree;
+    inDegree.fill(0);
     m_start.fill(0);
     for (const auto& [from, to] : m_edges) {
         ++m_start[Index(from) + 1];
@@ -155,4 +160,72 @@ void TSolverOrder::Close()
         }
         m_after[node] = after;
     }
+}
+
+std::vector<TTileSet> TSolverOrder::Path(int from, int to) const
+{
+    const int start = m_node[Index(from)];
+    const int goal = m_node[Index(to)];
+    std::array<int, TileCount> cameFrom{};
+    cameFrom.fill(-1);
+    std::vector<int> queue{start};
+    cameFrom[Index(start)] = start;
+    for (std::size_t next = 0; next < queue.size() && cameFrom[Index(goal)] < 0; ++next) {
+        const std::size_t node = Index(queue[next]);
+        for (int edge = m_start[node]; edge < m_start[node + 1]; ++edge) {
+            const int target = m_targets[Index(edge)];
+            if (cameFrom[Index(target)] < 0) {
+                cameFrom[Index(target)] = queue[next];
+                queue.push_back(target);
+            }
+        }
+    }
+    std::vector<TTileSet> path;
+    if (start == goal || cameFrom[Index(goal)] < 0) {
+        return path;
+    }
+    for (int node = goal; node != start; node = cameFrom[Index(node)]) {
+        path.push_back(m_members[Index(node)]);
+    }
+    path.push_back(m_members[Index(start)]);
+    return path;
+}
+
+/*
+ * Every node Kahn's sort left behind has a predecessor left behind too, so
+ * walking back from one of them must come round to a node already passed.
+ */
+std::vector<TTileSet> TSolverOrder::Cycle() const
+{
+    std::vector<TTileSet> cycle;
+    if (m_stackedNode >= 0) {
+        cycle.push_back(m_members[Index(m_stackedNode)]);
+        return cycle;
+    }
+    int node = -1;
+    m_nodes.ForEach([&](int candidate) {
+        node = node < 0 && m_inDegree[Index(candidate)] > 0 ? candidate : node;
+    });
+    std::array<int, TileCount> step{};
+    step.fill(-1);
+    std::vector<int> walk;
+    while (node >= 0 && step[Index(node)] < 0) {
+        step[Index(node)] = static_cast<int>(walk.size());
+        walk.push_back(node);
+        const int current = node;
+        node = -1;
+        for (const auto& [from, to] : m_edges) {
+            if (to == current && m_inDegree[Index(from)] > 0) {
+                node = from;
+                break;
+            }
+        }
+    }
+    if (node < 0) {
+        return cycle;
+    }
+    for (auto at = Index(step[Index(node)]); at < walk.size(); ++at) {
+        cycle.push_back(m_members[Index(walk[at])]);
+    }
+    return cycle;
 }

@@ -23,6 +23,12 @@ public:
     bool Build(const TTileSet& present, const std::array<int, TileCount>& partner);
     // The present tiles that must go after this one (valid after Build returned true).
     const TTileSet& After(int index) const { return m_after[Node(index)]; }
+    // The tiles of each node on a shortest path from one tile's node to
+    // another's; empty when there is none.
+    std::vector<TTileSet> Path(int from, int to) const;
+    // After Build returned false: the tiles of each node on one cycle (or of
+    // the bound pair that lies one on the other).
+    std::vector<TTileSet> Cycle() const;
 
 private:
     std::size_t Node(int index) const { return static_cast<std::size_t>(m_node[Index(index)]); }
@@ -47,4 +53,6 @@ private:
     std::array<TTileSet, TileCount> m_after{};
     TTileSet m_nodes;
     int m_nodeCount = 0;
+    std::array<int, TileCount> m_inDegree{}; // after Sort, above 0 only on and past cycles
+    int m_stackedNode = -1;                  // a bound pair lying one on the other
 };

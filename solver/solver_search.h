@@ -86,6 +86,7 @@ private:
     bool OrderLosesFromStart(const TTileSet& faces, int face, int pairing);
     TTileSet ShrinkOrdered(const TTileSet& ordered, const TTileSet& committed, int face,
                            int pairing);
+    TTileSet OrderWitness(const TTileSet& ordered, int face, int pairing) const;
     TTileSet ExclusionReason(int face, int pairingsTried, const TTileSet& ordered,
                              const TTileSet& committed);
     void ExplainDerived(std::size_t mark);
@@ -177,7 +178,8 @@ private:
     TTileSet m_committed;      // faces with a pairing committed on the trail
     std::vector<int> m_chosen; // per committed face its pairing, kept after a pair goes
     TSolverOrder m_startOrder;
-    TTileSet m_decided; // those the search branched on
+    bool m_startCycle = false; // m_startOrder as drawn last has a cycle
+    TTileSet m_decided;        // those the search branched on
     // Per face, what forced a derived commit: worked out when first asked, from
     // the faces committed when it was made (those with tiles left, and all).
     struct TReasonBasis {
