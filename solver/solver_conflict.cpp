@@ -213,10 +213,15 @@ TTileSet TSolverSearch::ShrinkOrdered(const TTileSet& ordered, const TTileSet& c
  */
 bool TSolverSearch::ApplyNogoods()
 {
-    for (const TSolverNogood& nogood : m_learning.Nogoods()) {
-        if (!AtMostOneUncommitted(nogood.FaceSet)) {
-            continue;
+    const std::vector<TSolverNogood>& nogoods = m_learning.Nogoods();
+    const std::vector<std::uint64_t>& lowFaces = m_learning.LowFaces();
+    const std::uint64_t committed = m_committed.Words[0];
+    for (std::size_t at = 0; at < nogoods.size(); ++at) {
+        const std::uint64_t uncommitted = lowFaces[at] & ~committed;
+        if ((uncommitted & (uncommitted - 1)) != 0) {
+            continue; // two faces or more still uncommitted: nothing to say yet
         }
+        const TSolverNogood& nogood = nogoods[at];
         int open = -1;
         bool silent = false;
         TTileSet why;
@@ -247,17 +252,6 @@ bool TSolverSearch::ApplyNogoods()
         }
     }
     return true;
-}
-
-// Whether all of these faces but one at most are committed; a nogood with two
-// open says nothing yet.
-bool TSolverSearch::AtMostOneUncommitted(const TTileSet& faces) const
-{
-    TTileSet open;
-    for (std::size_t word = 0; word < open.Words.size(); ++word) {
-        open.Words[word] = faces.Words[word] & ~m_committed.Words[word];
-    }
-    return !open.HasSeveral();
 }
 
 /*

@@ -43,13 +43,18 @@ void TSolverLearning::Keep(const TTileSet& faces, const std::vector<int>& chosen
         const auto slot = static_cast<std::size_t>(nogood.Size++);
         nogood.Faces[slot] = static_cast<std::uint8_t>(member);
         nogood.Pairings[slot] = static_cast<std::uint8_t>(memberPairing);
-        nogood.FaceSet.Insert(member);
     };
     faces.ForEach([&](int member) { add(member, chosen[static_cast<std::size_t>(member)]); });
     if (face >= 0) {
         add(face, pairing);
     }
+    std::uint64_t low = 0;
+    for (int slot = 0; slot < nogood.Size; ++slot) {
+        const int member = nogood.Faces[static_cast<std::size_t>(slot)];
+        low |= member < 64 ? std::uint64_t{1} << member : 0;
+    }
     m_nogoods.push_back(nogood);
+    m_lowFaces.push_back(low);
 }
 
 void TSolverLearning::Bump(const TTileSet& conflict)

@@ -14,7 +14,6 @@ struct TSolverNogood {
     std::array<std::uint8_t, MaxSize> Faces{};
     std::array<std::uint8_t, MaxSize> Pairings{};
     int Size = 0;
-    TTileSet FaceSet; // the same faces, as a set, to pass over a nogood at a glance
 };
 
 class TSolverLearning {
@@ -29,6 +28,10 @@ public:
     void LearnRefutation(const TTileSet& reason, const std::vector<int>& chosen, int face,
                          int pairing);
     const std::vector<TSolverNogood>& Nogoods() const { return m_nogoods; }
+    // Per nogood, a bit for each of its faces numbered below 64 (every face
+    // on a real board): kept apart, so that passing over most of them is a
+    // walk over one compact array.
+    const std::vector<std::uint64_t>& LowFaces() const { return m_lowFaces; }
     // How often and how lately the face took part in a loss.
     double Activity(int face) const { return m_activity[static_cast<std::size_t>(face)]; }
 
@@ -37,6 +40,7 @@ private:
     void Keep(const TTileSet& faces, const std::vector<int>& chosen, int face, int pairing);
 
     std::vector<TSolverNogood> m_nogoods;
+    std::vector<std::uint64_t> m_lowFaces;
     std::vector<double> m_activity;
     double m_bump = 1;
 };

@@ -91,7 +91,6 @@ private:
                              const TTileSet& committed);
     void ExplainDerived(std::size_t mark);
     bool ApplyNogoods();
-    bool AtMostOneUncommitted(const TTileSet& faces) const;
     bool IsOutOfBudget();
     std::vector<TTilePair> Sequence() const;
     TTilePair NumberedPair(int first, int second) const;
