@@ -160,7 +160,7 @@ private:
     // Per tile, MatesFreeOrGone when the recorded play took it, -1 when it did not.
     std::array<int, TileCount> m_mates{};
     // Per tile, the tiles the recorded play took before it came free, and
-    // before it could go (itself included); per face, the first it took.
+    // before it could go (itself included).
     std::array<TTileSet, TileCount> m_needToFree{};
     std::array<TTileSet, TileCount> m_needToTake{};
     // Per side (above, left, right) and tile, what the recorded play took there.
