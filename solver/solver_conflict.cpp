@@ -58,7 +58,10 @@ TTileSet TSolverSearch::ShrinkStuck()
     });
     stuck.ForEach([&](int face) {
         if (!CouldGoUnbound(face)) {
-            needed.Erase(face); // unbound it still takes nothing: the play sticks as it is
+            // Unbound it still takes nothing: the play sticks as it is. Later
+            // steps must play it unbound all the same.
+            Unbind(face);
+            needed.Erase(face);
             return;
         }
         const TFreeCounts play = m_play;

@@ -266,13 +266,18 @@ void TestSolver::learningKeepsWinnableDealsWinnable_data()
     QTest::addColumn<int>("map");
     QTest::addColumn<std::uint32_t>("deal");
     // Winnable deals that a learned loss once named wrongly: a forced pairing
-    // explained by itself (Babel 74, 95), and a shrunk loss that played on
-    // with a pairing it had already dropped (Babel 3, 70, Bridge 52).
+    // explained by itself (Babel 74, 95), a shrunk loss that played on with a
+    // pairing it had already dropped (Babel 3, 70, Bridge 52), and one that
+    // passed over a face it could leave out without unbinding it (Bridge 896,
+    // Castle 534, Pyramid 159).
     QTest::newRow("Babel 3") << 1 << std::uint32_t{3};
     QTest::newRow("Babel 70") << 1 << std::uint32_t{70};
     QTest::newRow("Babel 74") << 1 << std::uint32_t{74};
     QTest::newRow("Babel 95") << 1 << std::uint32_t{95};
     QTest::newRow("Bridge 52") << 5 << std::uint32_t{52};
+    QTest::newRow("Bridge 896") << 5 << std::uint32_t{896};
+    QTest::newRow("Castle 534") << 6 << std::uint32_t{534};
+    QTest::newRow("Pyramid 159") << 7 << std::uint32_t{159};
 }
 
 void TestSolver::learningKeepsWinnableDealsWinnable()
