@@ -121,6 +121,7 @@ TSolverSearch::TSolverSearch(const TSolverPosition& position, const TSolveBudget
     m_reason.resize(m_faces.size());
     m_reasonBasis.resize(m_faces.size());
     m_chosen.assign(m_faces.size(), -1);
+    m_commitAt.assign(m_faces.size(), 0);
     m_snapshots.resize(m_faces.size());
     m_learning = TSolverLearning(static_cast<int>(m_faces.size()));
     m_refuteReason.resize(m_faces.size());

@@ -209,55 +209,6 @@ TTileSet TSolverSearch::ShrinkOrdered(const TTileSet& ordered, const TTileSet& c
 }
 
 /*
- * A nogood whose pairings all hold loses here (false, with its faces as the
- * conflict). One whose pairings all hold but one, on a face still open,
- * refutes that pairing. A face cleared whole without a pairing fits any, so
- * a nogood naming it says nothing here.
- */
-bool TSolverSearch::ApplyNogoods()
-{
-    const std::vector<TSolverNogood>& nogoods = m_learning.Nogoods();
-    const std::vector<std::uint64_t>& lowFaces = m_learning.LowFaces();
-    const std::uint64_t committed = m_committed.Words[0];
-    for (std::size_t at = 0; at < nogoods.size(); ++at) {
-        const std::uint64_t uncommitted = lowFaces[at] & ~committed;
-        if ((uncommitted & (uncommitted - 1)) != 0) {
-            continue; // two faces or more still uncommitted: nothing to say yet
-        }
-        const TSolverNogood& nogood = nogoods[at];
-        int open = -1;
-        bool silent = false;
-        TTileSet why;
-        for (int slot = 0; slot < nogood.Size && !silent; ++slot) {
-            const int face = nogood.Faces[static_cast<std::size_t>(slot)];
-            const auto index = static_cast<std::size_t>(face);
-            if (m_committed.Contains(face)) {
-                silent = m_chosen[index] != nogood.Pairings[static_cast<std::size_t>(slot)];
-                why.Insert(face);
-            } else if (open < 0 && m_pairing[index] < 0 && PresentOf(face) == TilesPerFace) {
-                open = slot;
-            } else {
-                silent = true;
-            }
-        }
-        if (silent) {
-            continue;
-        }
-        if (open < 0) {
-            m_conflict = why;
-            return false;
-        }
-        const int face = nogood.Faces[static_cast<std::size_t>(open)];
-        const int pairing = nogood.Pairings[static_cast<std::size_t>(open)];
-        const auto index = static_cast<std::size_t>(face);
-        if ((m_refuted[index] >> pairing & 1) == 0) {
-            Refute(face, pairing, why);
-        }
-    }
-    return true;
-}
-
-/*
  * The faces of ordered whose bound pairs lie on what the order graph last
  * drawn from the first position found: a cycle, a path that makes one pair of
  * the pairing go before itself, or paths each way between its two pairs.

@@ -3,7 +3,7 @@
 
 namespace {
 
-// Enough to keep what recurs without the scan outweighing the node it saves.
+// Enough to keep what recurs; more made no difference in a second of search.
 constexpr std::size_t MaxNogoods = 20000;
 // Recent losses weigh more: each bump is a little larger than the last.
 constexpr double BumpGrowth = 1.05;
@@ -12,7 +12,8 @@ constexpr double ActivityCeiling = 1e100;
 } // namespace
 
 TSolverLearning::TSolverLearning(int faceCount)
-    : m_activity(static_cast<std::size_t>(faceCount), 0.0)
+    : m_watchers(static_cast<std::size_t>(3 * faceCount)),
+      m_activity(static_cast<std::size_t>(faceCount), 0.0)
 {
 }
 
@@ -35,7 +36,8 @@ void TSolverLearning::Keep(const TTileSet& faces, const std::vector<int>& chosen
                            int pairing)
 {
     const int size = faces.Count() + (face >= 0 ? 1 : 0);
-    if (size > TSolverNogood::MaxSize || m_nogoods.size() >= MaxNogoods) {
+    if (size > TSolverNogood::MaxSize || m_nogoods.size() >= MaxNogoods ||
+        (face >= 0 && faces.Contains(face))) {
         return;
     }
     TSolverNogood nogood;
@@ -48,13 +50,17 @@ void TSolverLearning::Keep(const TTileSet& faces, const std::vector<int>& chosen
     if (face >= 0) {
         add(face, pairing);
     }
-    std::uint64_t low = 0;
-    for (int slot = 0; slot < nogood.Size; ++slot) {
-        const int member = nogood.Faces[static_cast<std::size_t>(slot)];
-        low |= member < 64 ? std::uint64_t{1} << member : 0;
-    }
     m_nogoods.push_back(nogood);
-    m_lowFaces.push_back(low);
+}
+
+void TSolverLearning::Watch(std::size_t index, int first, int second)
+{
+    TSolverNogood& nogood = m_nogoods[index];
+    nogood.Watched = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)};
+    for (const int slot : {first, second}) {
+        const auto at = static_cast<std::size_t>(slot);
+        Watchers(nogood.Faces[at], nogood.Pairings[at]).push_back(static_cast<int>(index));
+    }
 }
 
 void TSolverLearning::Bump(const TTileSet& conflict)

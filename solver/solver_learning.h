@@ -14,6 +14,8 @@ struct TSolverNogood {
     std::array<std::uint8_t, MaxSize> Faces{};
     std::array<std::uint8_t, MaxSize> Pairings{};
     int Size = 0;
+    // The two slots watched for a pairing that comes to hold (see Watchers).
+    std::array<std::uint8_t, 2> Watched{};
 };
 
 class TSolverLearning {
@@ -27,11 +29,15 @@ public:
     // when small, so that it is ruled out wherever they meet again.
     void LearnRefutation(const TTileSet& reason, const std::vector<int>& chosen, int face,
                          int pairing);
-    const std::vector<TSolverNogood>& Nogoods() const { return m_nogoods; }
-    // Per nogood, a bit for each of its faces numbered below 64 (every face
-    // on a real board): kept apart, so that passing over most of them is a
-    // walk over one compact array.
-    const std::vector<std::uint64_t>& LowFaces() const { return m_lowFaces; }
+    std::size_t Count() const { return m_nogoods.size(); }
+    TSolverNogood& At(std::size_t index) { return m_nogoods[index]; }
+    // The nogoods watching a face's pairing: each watches two of its slots,
+    // and needs a look only when a watched pairing comes to hold.
+    std::vector<int>& Watchers(int face, int pairing)
+    {
+        return m_watchers[static_cast<std::size_t>(3 * face + pairing)];
+    }
+    void Watch(std::size_t index, int first, int second);
     // How often and how lately the face took part in a loss.
     double Activity(int face) const { return m_activity[static_cast<std::size_t>(face)]; }
 
@@ -40,7 +46,7 @@ private:
     void Keep(const TTileSet& faces, const std::vector<int>& chosen, int face, int pairing);
 
     std::vector<TSolverNogood> m_nogoods;
-    std::vector<std::uint64_t> m_lowFaces;
+    std::vector<std::vector<int>> m_watchers; // per face and pairing
     std::vector<double> m_activity;
     double m_bump = 1;
 };

@@ -176,6 +176,7 @@ void TSolverSearch::Derive(int face, int pairing)
 void TSolverSearch::Commit(int face, int pairing)
 {
     SetPairing(face, pairing);
+    m_commitAt[static_cast<std::size_t>(face)] = m_trail.size();
     m_trail.push_back(TStep{-1, -1, face, -1});
     m_committed.Insert(face);
     m_chosen[static_cast<std::size_t>(face)] = pairing;
@@ -183,10 +184,10 @@ void TSolverSearch::Commit(int face, int pairing)
 
 // What the optimistic play rules out here stays ruled out in every position
 // reached from here, so it is kept until the search steps back past this point.
-void TSolverSearch::Refute(int face, int pairing, const TTileSet& why)
+void TSolverSearch::Refute(int face, int pairing, const TTileSet& why, int nogood)
 {
     int& refuted = m_refuted[static_cast<std::size_t>(face)];
-    m_trail.push_back(TStep{RefuteStep, -1, face, refuted});
+    m_trail.push_back(TStep{RefuteStep, nogood, face, refuted});
     refuted |= 1 << pairing;
     m_refuteReason[static_cast<std::size_t>(face)][static_cast<std::size_t>(pairing)] = why;
 }
@@ -219,6 +220,10 @@ void TSolverSearch::UndoTo(std::size_t mark)
         m_trail.pop_back();
         if (step.First == RefuteStep) {
             m_refuted[static_cast<std::size_t>(step.Face)] = step.Pairing;
+            if (step.Second >= 0) {
+                // The nogood may have held since before the step back: look again.
+                m_recheckNogoods.push_back(static_cast<std::size_t>(step.Second));
+            }
             continue;
         }
         if (step.First < 0) {
@@ -234,6 +239,7 @@ void TSolverSearch::UndoTo(std::size_t mark)
             SetPairing(step.Face, step.Pairing);
         }
     }
+    m_nogoodHead = std::min(m_nogoodHead, mark);
 }
 
 bool TSolverSearch::IsOutOfBudget()

@@ -54,7 +54,8 @@ public:
 
 private:
     // A removed pair (First >= 0, with the face's pairing it cleared), a
-    // settled pairing (First -1) or a refuted one (RefuteStep, with the old mask).
+    // settled pairing (First -1) or a refuted one (RefuteStep, with the old
+    // mask and the nogood that refuted it, or -1).
     static constexpr int RefuteStep = -2;
     struct TStep {
         int First = -1;
@@ -78,7 +79,7 @@ private:
     void Derive(int face, int pairing);
     void Commit(int face, int pairing);
     void SetPairing(int face, int pairing);
-    void Refute(int face, int pairing, const TTileSet& why);
+    void Refute(int face, int pairing, const TTileSet& why, int nogood = -1);
     void UndoTo(std::size_t mark);
     // solver_conflict.cpp
     TTileSet StuckCommittedFaces() const;
@@ -90,7 +91,13 @@ private:
     TTileSet ExclusionReason(int face, int pairingsTried, const TTileSet& ordered,
                              const TTileSet& committed);
     void ExplainDerived(std::size_t mark);
+    // solver_nogoods.cpp
     bool ApplyNogoods();
+    bool Holds(const TSolverNogood& nogood, int slot) const;
+    bool Enforce(std::size_t nogoodIndex, int slot);
+    bool Check(std::size_t index);
+    bool PlaceWatches(std::size_t index);
+    bool VisitWatchers(int face);
     bool IsOutOfBudget();
     std::vector<TTilePair> Sequence() const;
     TTilePair NumberedPair(int first, int second) const;
@@ -192,6 +199,15 @@ private:
     // After a Lost outcome: committed faces whose pairings alone lose.
     TTileSet m_conflict;
     TSolverLearning m_learning;
+    // Nogoods seen, those still waiting for their watches (checked whole
+    // each time), those to check again once a step back undid what they
+    // refuted, per face the trail length at its commitment, and how far the
+    // trail's commitments have been looked at.
+    std::size_t m_learned = 0;
+    std::vector<std::size_t> m_waitingNogoods;
+    std::vector<std::size_t> m_recheckNogoods;
+    std::vector<std::size_t> m_commitAt;
+    std::size_t m_nogoodHead = 0;
     std::vector<std::pair<int, int>> m_randomLine; // tile indices of the last random game
     TSolverTable m_lost;
 };
