@@ -7,8 +7,8 @@
 bool TSolverSearch::Holds(const TSolverNogood& nogood, int slot) const
 {
     const int face = nogood.Faces[static_cast<std::size_t>(slot)];
-    return m_committed.Contains(face) &&
-           m_chosen[static_cast<std::size_t>(face)] == nogood.Pairings[static_cast<std::size_t>(slot)];
+    return m_committed.Contains(face) && m_chosen[static_cast<std::size_t>(face)] ==
+                                             nogood.Pairings[static_cast<std::size_t>(slot)];
 }
 
 /*
@@ -81,8 +81,7 @@ bool TSolverSearch::PlaceWatches(std::size_t index)
         if (!Holds(nogood, slot)) {
             (loose < 0 ? loose : otherLoose) = slot;
         } else if (latest < 0 ||
-                   m_commitAt[face] >
-                       m_commitAt[nogood.Faces[static_cast<std::size_t>(latest)]]) {
+                   m_commitAt[face] > m_commitAt[nogood.Faces[static_cast<std::size_t>(latest)]]) {
             latest = slot;
         }
     }
