@@ -35,7 +35,7 @@ public:
     // and needs a look only when a watched pairing comes to hold.
     std::vector<int>& Watchers(int face, int pairing)
     {
-        return m_watchers[static_cast<std::size_t>(3 * face + pairing)];
+        return m_watchers[3 * static_cast<std::size_t>(face) + static_cast<std::size_t>(pairing)];
     }
     void Watch(std::size_t index, int first, int second);
     // How often and how lately the face took part in a loss.
