@@ -227,11 +227,11 @@ bool TSolverSearch::RecordedPlayCertifies(const TSolverFace& face, int pairing) 
     }
     const auto needs = [&](int first) {
         return m_needToFree[static_cast<std::size_t>(tiles[static_cast<std::size_t>(first)])] |
-               m_needToFree[static_cast<std::size_t>(tiles[static_cast<std::size_t>(first + 1)])];
+               m_needToFree[static_cast<std::size_t>(tiles[static_cast<std::size_t>(first) + 1])];
     };
     const auto holdsEither = [&](const TTileSet& set, int first) {
         return set.Contains(tiles[static_cast<std::size_t>(first)]) ||
-               set.Contains(tiles[static_cast<std::size_t>(first + 1)]);
+               set.Contains(tiles[static_cast<std::size_t>(first) + 1]);
     };
     const TTileSet first = needs(0);
     const TTileSet second = needs(2);
