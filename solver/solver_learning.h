@@ -10,7 +10,7 @@
 
 // Face numbers and the pairing each is committed to.
 struct TSolverNogood {
-    static constexpr int MaxSize = 8;
+    static constexpr int MaxSize = 16; // larger ones rarely meet again
     std::array<std::uint8_t, MaxSize> Faces{};
     std::array<std::uint8_t, MaxSize> Pairings{};
     int Size = 0;
