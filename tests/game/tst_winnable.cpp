@@ -37,6 +37,16 @@ constexpr TWinnableBudget AmpleBudget{std::chrono::milliseconds{20000},
                                       std::chrono::milliseconds{20000}};
 const TSolveBudget AmpleSolve = CpuBudget(std::chrono::milliseconds{20000});
 
+// A table's numbers were proven within a few seconds each, some of them close
+// to that: counted in nodes, the search that proves them again is the same
+// however slow the build (the sanitizers make it some forty times slower).
+TSolveBudget TableSampleBudget()
+{
+    TSolveBudget budget;
+    budget.MaxNodes = 200000;
+    return budget;
+}
+
 // Picks the same fresh number every time.
 class TOneNumberRandom final : public TRandomSource {
 public:
@@ -447,7 +457,7 @@ void TestWinnable::everyMapHasATableOfProvenDeals()
         const std::uint32_t drawn = table.Numbers[engine() % table.Numbers.size()];
         for (const std::uint32_t number : {table.Numbers.front(), drawn}) {
             const TSolveResult result =
-                SolveFrom(TSolverPosition::FromNumberedDeal(map, number), AmpleSolve);
+                SolveFrom(TSolverPosition::FromNumberedDeal(map, number), TableSampleBudget());
             QVERIFY2(result.Verdict == TSolveVerdict::Winnable,
                      qPrintable(QStringLiteral("map %1 deal %2").arg(map).arg(number)));
         }
