@@ -36,6 +36,7 @@ void TSolverLearning::Keep(const TTileSet& faces, const std::vector<int>& chosen
                            int pairing)
 {
     const int size = faces.Count() + (face >= 0 ? 1 : 0);
+    // A face named twice would have its two watches on itself.
     if (size > TSolverNogood::MaxSize || m_nogoods.size() >= MaxNogoods ||
         (face >= 0 && faces.Contains(face))) {
         return;

@@ -59,7 +59,7 @@ bool TSolverSearch::Check(std::size_t index)
         }
         loose = slot;
     }
-    return Enforce(index, loose < 0 ? 0 : loose);
+    return Enforce(index, loose < 0 ? 0 : loose); // all holding: any slot names the loss
 }
 
 /*
