@@ -200,9 +200,10 @@ private:
     TTileSet m_conflict;
     TSolverLearning m_learning;
     // Nogoods seen, those still waiting for their watches (checked whole
-    // each time; one of a single pairing always waits), those to check again once a step back undid
-    // what they refuted, per face the trail length at its commitment, and how far the trail's
-    // commitments have been looked at.
+    // each time; one of a single pairing always waits), those to check
+    // again once a step back undid what they refuted, per face the trail
+    // length at its commitment, and how far the trail's commitments have
+    // been looked at.
     std::size_t m_learned = 0;
     std::vector<std::size_t> m_waitingNogoods;
     std::vector<std::size_t> m_recheckNogoods;
